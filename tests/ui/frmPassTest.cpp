@@ -1,18 +1,21 @@
 #include "ui/passes/frmPass.h"
 #include "UiTestSupport.h"
 #include "core/Clock.h"
+#include "core/passes/PassRules.h"
 #include "core/passes/PhotoFile.h"
 #include "platform/ClickLabel.h"
 #include "platform/Grid.h"
 #include "platform/ListGrid.h"
 #include "platform/MonthCalendar.h"
 #include "platform/Pause.h"
+#include "platform/PictureFile.h"
 #include "platform/Shell.h"
 #include "platform/VideoCapture.h"
 #include "ui/desk/frmMain.h"
 #include "ui/passes/PassCard.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -144,9 +147,9 @@ class PassTest : public DeskWindowTest {
         ASSERT_TRUE(WriteBitmap(green, path));
     }
     static QString cardText(frmPass& w, const char* name) { return Control<QLabel>(&w, name)->text(); }
+    static QImage shownPhoto(frmPass& w) { return Control<QLabel>(&w, "PassPortIma")->pixmap().toImage(); }
     static bool showsGreenPhoto(frmPass& w) {
-        const QLabel* photo = Control<QLabel>(&w, "PassPortIma");
-        const QImage shown = photo->pixmap().toImage();
+        const QImage shown = shownPhoto(w);
         return !shown.isNull() && shown.pixelColor(shown.rect().center()) == QColor(Qt::green);
     }
     static void pick(frmPass& w, const char* comboName, const char* text) {
@@ -727,7 +730,9 @@ TEST_F(PassTest, PhotoFlagsFollowEachBookingsOwnFile) {
     typeBooking("Al", "Bo");
     click("cmdSAVE");
     state.PhotoTakenFlag = true;
+    QImage placeholder;
     ASSERT_TRUE(onPassWindow([&](frmPass& w) {
+        placeholder = shownPhoto(w);
         const auto library = OnNextModal([&](QWidget* lib) {
             state.PhotoDeletedFlag = true; // some other booking's photo
             lib->close();
@@ -764,6 +769,62 @@ TEST_F(PassTest, PhotoFlagsFollowEachBookingsOwnFile) {
     retype("PersMobTB", QStringLiteral("0123"));
     click("cmdSAVE");
     EXPECT_EQ(lineOf(alRegNo).substr(30, 3), "B\xd6 "); // a save keeps the letter typing could not give
+
+    // An empty photo file and a damaged one are no photo, found so when the
+    // window opens or when it prints: the card and the paper show the
+    // placeholder, printing asks, and the booking records no photo.
+    ASSERT_FALSE(placeholder.isNull());
+    const TempFolder printed(TempFolder::Name::Plain); // the printer takes its file name as a QString
+    const std::string pdf = printed.withSlash() + "pass.pdf";
+    qputenv("KESTRANE_PRINT_TO_PDF", QByteArray::fromStdString(pdf));
+    QByteArray bitmap;
+    {
+        QBuffer buffer(&bitmap);
+        QImage green(176, 144, QImage::Format_RGB888);
+        green.fill(Qt::green);
+        ASSERT_TRUE(green.save(&buffer, "BMP"));
+    }
+    const auto spoil = [&](const QByteArray& bytes) {
+        std::ofstream(joPhoto, std::ios::binary | std::ios::trunc).write(bytes.constData(), bytes.size());
+    };
+    const std::pair<QByteArray, bool> cases[] = {{QByteArray(), false}, {bitmap.left(40), false}, {{}, true}};
+    for (const auto& [photo, whileOpen] : cases) {
+        SCOPED_TRACE(testing::Message() << (photo.isEmpty() ? "empty" : "cut in its header")
+                                        << (whileOpen ? " while the card shows it" : ""));
+        spoil(whileOpen ? bitmap : photo);
+        openListed("140315103000");
+        EXPECT_EQ(Control<QLabel>(main, "PhotoOnFLa")->text(), whileOpen ? "Photo on-File" : "NO PHOTO");
+        std::filesystem::remove(pdf);
+        boxes.clear();
+        ASSERT_TRUE(onPassWindow([&](frmPass& w) {
+            if (whileOpen) {
+                EXPECT_TRUE(showsGreenPhoto(w));
+                spoil(photo);
+            } else {
+                EXPECT_EQ(shownPhoto(w), placeholder);
+                boxes.queue(vb::vbNo);
+                User::Click(&w, "cmdPrintPass");
+                EXPECT_FALSE(std::filesystem::exists(pdf));
+            }
+            boxes.queue(vb::vbYes);
+            User::Click(&w, "cmdPrintPass");
+            EXPECT_EQ(shownPhoto(w), placeholder);
+        }));
+        EXPECT_EQ(texts(), QStringList(whileOpen ? 1 : 2, "No Photo Found:  Do you wish to Print Without Photo ? "));
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(pdf)});
+        ASSERT_TRUE(images.waitForFinished(20000));
+        // page, number, type, width, height...: the placeholder's own size is among them.
+        const QSize placeholderSize = PictureFromFile(Passes::PlaceholderPhoto(state.ProgramFolder)).size();
+        bool onPaper = false;
+        for (const QString& row : QString::fromUtf8(images.readAllStandardOutput()).split(u'\n')) {
+            const QStringList columns = row.split(u' ', Qt::SkipEmptyParts);
+            onPaper |= columns.size() > 4 && QSize(columns[3].toInt(), columns[4].toInt()) == placeholderSize;
+        }
+        EXPECT_TRUE(onPaper) << "the paper shows no placeholder";
+        EXPECT_EQ(photoMark(lineOf("140315103000")), '0');
+        EXPECT_EQ(Control<QLabel>(main, "PhotoOnFLa")->text(), "NO PHOTO");
+    }
 }
 
 TEST_F(PassTest, FailedPassStoreStaysPendingAndIsReported) {

@@ -9,6 +9,7 @@
 #include "core/startup/Helpers.h"
 #include "platform/Latin1Text.h"
 #include "platform/MsgBox.h"
+#include "platform/PictureFile.h"
 #include "platform/Shell.h"
 #include "platform/VbColor.h"
 #include "platform/VbKeys.h"
@@ -22,8 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <filesystem>
 
 using namespace Widgets;
 
@@ -364,8 +363,7 @@ void BookingFormPanel::showFields(const BookingFields& r) {
 void BookingFormPanel::ShowPhotoLabel() {
     const BookingFields& rec = state_.CurrentRecord;
     const std::string path = PhotoFile::PhotoFilePath(state_.settings.DataRoot, rec.RegNo, rec.FirstName, rec.LastName);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) {
+    if (IsPicture(path)) {
         state_.CurrentRecord.setPhotoOnFile(true);
         SetLabelLook(PhotoOnFLa, QStringLiteral("Photo on-File"), 0xFF00);
     } else {
