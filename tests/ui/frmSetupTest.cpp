@@ -5,6 +5,7 @@
 #include "platform/Shell.h"
 #include "platform/ShownPath.h"
 #include "ui/admin/frmBFF.h"
+#include "ui/admin/frmMPass.h"
 #include "ui/desk/frmMain.h"
 
 #include <QApplication>
@@ -238,6 +239,58 @@ TEST_F(SetupTest, EveryClosePathSavesOrUndoes) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(stored().CalendarOpensAtToday, "1");
     EXPECT_EQ(stored().DataRoot, "") << "saved as asked; the next start restores the defaults";
+}
+
+// Two program folders sharing one settings file through a link: neither
+// program's save takes back what the other stored since it read the file,
+// and the password asked is the one stored.
+TEST_F(SetupTest, ProgramsSharingTheSettingsFileKeepEachOthersChanges) {
+    ASSERT_FALSE(modUsrSettings::SaveSettings(state));
+    const TestProgramFolder otherFolder;
+    ProgramState other = otherFolder.makeState();
+    std::filesystem::remove(modUsrSettings::SettingsFilePath(other));
+    std::filesystem::create_symlink(settingsFile(), modUsrSettings::SettingsFilePath(other));
+    ASSERT_EQ(modUsrSettings::LoadSettings(other).source, modUsrSettings::SettingsSource::Stored);
+
+    // Each entry typed and sent with Return; true when the window let the user through.
+    const auto passwordWindow = [](ProgramState& program, bool change, const QStringList& entries) {
+        program.SettingsPasswordMode = PasswordMode::Enter;
+        program.SettingsPasswordGiven = false;
+        frmMPass gate(program);
+        User::ShowActive(&gate);
+        if (change)
+            QTest::mouseClick(Control<QLabel>(&gate, "MPWLa_0"), Qt::LeftButton);
+        for (const QString& entry : entries) {
+            auto* box = Control<QLineEdit>(&gate, "MPassWordTb");
+            QTest::keyClicks(box, entry);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        const bool passed = !gate.isVisible() && !program.SettingsGateFailed;
+        gate.close();
+        return passed;
+    };
+    const auto saveTicked = [this](ProgramState& program, const char* option) {
+        window = std::make_unique<frmSetup>(program);
+        User::ShowActive(window.get());
+        boxes.clear();
+        tick(option);
+        boxes.queue(vb::vbYes);
+        click("cmdsetOK");
+        EXPECT_EQ(boxes.calls().size(), 1u);
+        EXPECT_FALSE(window->isVisible());
+    };
+
+    ASSERT_TRUE(passwordWindow(state, true, {"KJW", "newpass", "newpass"}));
+    EXPECT_FALSE(passwordWindow(other, false, {"KJW"})) << "the old password let the other program in";
+    EXPECT_TRUE(passwordWindow(other, false, {"newpass"}));
+    saveTicked(other, "ckStartFull");
+    EXPECT_EQ(stored().SettingsPassword, "newpass");
+    saveTicked(state, "ckCalAOatT");
+    const UserSettings both = stored();
+    EXPECT_EQ(both.SettingsPassword, "newpass");
+    EXPECT_EQ(both.StartFullScreen, "1");
+    EXPECT_EQ(both.CalendarOpensAtToday, "1");
+    EXPECT_TRUE(std::filesystem::is_symlink(modUsrSettings::SettingsFilePath(other)));
 }
 
 TEST_F(SetupTest, ChooserPicksTheDataFolderAndRaisesTheRestart) {

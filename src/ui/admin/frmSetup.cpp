@@ -263,11 +263,16 @@ void frmSetup::SnapshotSettings() {
         shadow_.*member = state_.settings.*member;
 }
 
-void frmSetup::CompareSettings() {
-    settingsChanged_ = false;
+std::vector<modUsrSettings::SettingsMember> frmSetup::changedSettings() const {
+    std::vector<modUsrSettings::SettingsMember> changed;
     for (const auto member : EditedSettings)
         if (shadow_.*member != state_.settings.*member)
-            settingsChanged_ = true;
+            changed.push_back(member);
+    return changed;
+}
+
+void frmSetup::CompareSettings() {
+    settingsChanged_ = !changedSettings().empty();
 }
 
 void frmSetup::RestoreSettings() {
@@ -439,7 +444,8 @@ bool frmSetup::Form_Unload() {
     }
     if (!foldersCanBeKept())
         return false;
-    if (const FileError error = modUsrSettings::SaveSettings(state_)) {
+    // Only what this window changed: another program sharing the file keeps what it stored meanwhile.
+    if (const FileError error = modUsrSettings::SaveSettings(state_, changedSettings())) {
         Errors::Report(this, Errors::Place::SettingsSave, error);
         return false;
     }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/ProgramState.h"
+#include "core/startup/UsrSettings.h"
 
 #include <QDialog>
 
 #include <array>
 #include <string>
+#include <vector>
 
 class PathBox;
 class PickListPanel;
@@ -56,6 +58,7 @@ class frmSetup : public QDialog {
     void browse(ProgramState::FolderBrowse::Target target, PathBox* folderBox);
     bool foldersCanBeKept();
     void tell(const QString& text, int style);
+    std::vector<modUsrSettings::SettingsMember> changedSettings() const;
 
     ProgramState& state_;
     UserSettings shadow_; // only the twenty settings the window edits are used
