@@ -1,6 +1,9 @@
 #include "platform/ClickLabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
@@ -18,4 +21,26 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
 void ClickLabel::mouseMoveEvent(QMouseEvent* e) {
     emit mouseMoved(e->position().toPoint());
     e->accept();
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* e) {
+    const bool press = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+    if (press && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        if (!e->isAutoRepeat()) // held down, it clicks once
+            emit clicked();
+        e->accept();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.backgroundColor = palette().color(backgroundRole());
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }

@@ -148,7 +148,7 @@ void TabTo(QWidget* window, const char* name) {
     for (int i = 0; i < 100 && window->focusWidget() && window->focusWidget()->objectName() != name; ++i)
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(window->focusWidget()) << "nothing has the focus";
-    EXPECT_EQ(window->focusWidget()->objectName(), name);
+    EXPECT_EQ(window->focusWidget()->objectName().toStdString(), name);
 }
 
 void Press(QWidget* window, Qt::Key key) {
