@@ -187,6 +187,24 @@ TEST_F(SetupTest, EveryClosePathSavesOrUndoes) {
     EXPECT_EQ(state.settings.DisableSingleDelete, "0");
     EXPECT_FALSE(state.RestartPending);
 
+    // By the keys alone: Tab reaches Cancel after a change, and Return on an
+    // option box presses Ok.
+    for (const char* closer : {"cmdsetCancel", "ckCalAOatT"}) {
+        open();
+        QWidget* w = window.get();
+        User::TabTo(w, "ckCalAOatT");
+        User::Press(w, Qt::Key_Space);
+        EXPECT_EQ(state.settings.CalendarOpensAtToday, "1");
+        User::TabTo(w, closer);
+        const bool ok = closer != std::string_view("cmdsetCancel");
+        if (ok)
+            boxes.queue(vb::vbNo);
+        User::Press(w, Qt::Key_Return);
+        EXPECT_FALSE(window->isVisible()) << closer;
+        EXPECT_EQ(state.settings.CalendarOpensAtToday, "0");
+        EXPECT_EQ(boxes.calls().size(), ok ? 1u : 0u) << "Ok asks, Cancel does not";
+    }
+
     // The close box asks; No undoes.
     open();
     tick("ckCalAOatT");
@@ -493,9 +511,13 @@ TEST_F(SetupTest, ListEditorChangesOnlyTheListedLines) {
     // Nothing highlighted: at the end of the section as listed.
     User::Retype(text, QStringLiteral("YARD"));
     click("cmdSetADD");
-    // The item with trailing blanks, and the first FINANCE only; the access list's stays.
-    ClickRow(list, 1);
-    click("cmdSetDelete");
+    // The item with trailing blanks, highlighted and removed by the keys, and
+    // the first FINANCE only; the access list's stays.
+    User::TabTo(window.get(), "ListSection");
+    User::Press(window.get(), Qt::Key_Down);
+    EXPECT_EQ(list->selectedItems().value(0) ? list->selectedItems()[0]->text() : QString(), " STORES  ");
+    User::TabTo(window.get(), "cmdSetDelete");
+    User::Press(window.get(), Qt::Key_Return);
     ClickRow(list, 0);
     click("cmdSetDelete");
     EXPECT_EQ(FileLines(path), (std::vector<std::string>{"STRAY", "[DEPARTME]", "FINANCE", "SECURITY", "[DESCRIPT]",
