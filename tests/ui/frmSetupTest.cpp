@@ -523,6 +523,18 @@ TEST_F(SetupTest, ListEditorChangesOnlyTheListedLines) {
     EXPECT_EQ(FileLines(path), (std::vector<std::string>{"STRAY", "[DEPARTME]", "FINANCE", "SECURITY", "[DESCRIPT]",
                                                          "WELDING", "YARD", "", "[SELECTAC]", "FINANCE"}));
 
+    // A letter the file cannot hold is dropped where it was typed, and said so.
+    boxes.clear();
+    User::Retype(text, QStringLiteral("EUR"));
+    TypeText(text, QStringLiteral("\u20ACX"));
+    text->setCursorPosition(1);
+    TypeText(text, QStringLiteral("\u0416"));
+    TypeText(text, QStringLiteral("-"));
+    EXPECT_EQ(text->text(), "E-URX");
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[0].text, "This Character cannot be stored in a Built-in List");
+    EXPECT_EQ(boxes.calls()[0].style, vb::vbExclamation);
+
     // An item that would read as a header is refused.
     boxes.clear();
     User::Retype(text, QStringLiteral("[NEW]"));
