@@ -394,8 +394,18 @@ TEST_F(MainWindowTest, PickListsFillTheTwoBoxesOrAreReportedMissing) {
             EXPECT_FALSE(list->isVisible());
         }
     }
-    User::Pick(departments, " SALES");
-    EXPECT_EQ(state.CurrentRecord.Department, "SALES");
+    // The box showing its design text has no entry chosen: Down gives the
+    // first, at the start and after New alike.
+    User::ShowActive(&w);
+    for (int visit = 0; visit < 2; ++visit) {
+        User::TabTo(&w, "Dept1CB");
+        User::Press(&w, Qt::Key_Down);
+        EXPECT_EQ(departments->currentText(), " SALES");
+        EXPECT_EQ(state.CurrentRecord.Department, "SALES");
+        User::Pick(departments, " PAINTING");
+        User::Press(&w, Qt::Key_F7);
+        EXPECT_EQ(departments->currentText(), " -  Select  - ");
+    }
 
     std::filesystem::remove(folder.path() + "_KSF/KSystem/KACustom.ini");
     boxes.clear();

@@ -188,6 +188,24 @@ TEST_F(SetupTest, EveryClosePathSavesOrUndoes) {
     EXPECT_EQ(state.settings.DisableSingleDelete, "0");
     EXPECT_FALSE(state.RestartPending);
 
+    // By the keys alone: Tab reaches Cancel after a change, and Return on an
+    // option box presses Ok.
+    for (const char* closer : {"cmdsetCancel", "ckCalAOatT"}) {
+        open();
+        QWidget* w = window.get();
+        User::TabTo(w, "ckCalAOatT");
+        User::Press(w, Qt::Key_Space);
+        EXPECT_EQ(state.settings.CalendarOpensAtToday, "1");
+        User::TabTo(w, closer);
+        const bool ok = closer != std::string_view("cmdsetCancel");
+        if (ok)
+            boxes.queue(vb::vbNo);
+        User::Press(w, Qt::Key_Return);
+        EXPECT_FALSE(window->isVisible()) << closer;
+        EXPECT_EQ(state.settings.CalendarOpensAtToday, "0");
+        EXPECT_EQ(boxes.calls().size(), ok ? 1u : 0u) << "Ok asks, Cancel does not";
+    }
+
     // The close box asks; No undoes.
     open();
     tick("ckCalAOatT");
@@ -546,13 +564,29 @@ TEST_F(SetupTest, ListEditorChangesOnlyTheListedLines) {
     // Nothing highlighted: at the end of the section as listed.
     User::Retype(text, QStringLiteral("YARD"));
     click("cmdSetADD");
-    // The item with trailing blanks, and the first FINANCE only; the access list's stays.
-    ClickRow(list, 1);
-    click("cmdSetDelete");
+    // The item with trailing blanks, highlighted and removed by the keys, and
+    // the first FINANCE only; the access list's stays.
+    User::TabTo(window.get(), "ListSection");
+    User::Press(window.get(), Qt::Key_Down);
+    EXPECT_EQ(list->selectedItems().value(0) ? list->selectedItems()[0]->text() : QString(), " STORES  ");
+    User::TabTo(window.get(), "cmdSetDelete");
+    User::Press(window.get(), Qt::Key_Return);
     ClickRow(list, 0);
     click("cmdSetDelete");
     EXPECT_EQ(FileLines(path), (std::vector<std::string>{"STRAY", "[DEPARTME]", "FINANCE", "SECURITY", "[DESCRIPT]",
                                                          "WELDING", "YARD", "", "[SELECTAC]", "FINANCE"}));
+
+    // A letter the file cannot hold is dropped where it was typed, and said so.
+    boxes.clear();
+    User::Retype(text, QStringLiteral("EUR"));
+    TypeText(text, QStringLiteral("\u20ACX"));
+    text->setCursorPosition(1);
+    TypeText(text, QStringLiteral("\u0416"));
+    TypeText(text, QStringLiteral("-"));
+    EXPECT_EQ(text->text(), "E-URX");
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[0].text, "This Character cannot be stored in a Built-in List");
+    EXPECT_EQ(boxes.calls()[0].style, vb::vbExclamation);
 
     // An item that would read as a header is refused.
     boxes.clear();

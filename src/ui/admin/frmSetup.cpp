@@ -121,7 +121,7 @@ frmSetup::frmSetup(ProgramState& state, QWidget* parent) : QDialog(parent), stat
     buildStatisticsTab(statistics);
     SSTab1->addTab(statistics, QStringLiteral("   Statistics    "));
 
-    auto* cmdsetOK = Button(this, "cmdsetOK", QStringLiteral("Ok"), QString(), QRect(420, 498, 90, 30));
+    cmdsetOK = Button(this, "cmdsetOK", QStringLiteral("Ok"), QString(), QRect(420, 498, 90, 30));
     connect(cmdsetOK, &QPushButton::clicked, this, &frmSetup::cmdsetOK_Click);
     auto* cmdsetCancel = Button(this, "cmdsetCancel", QStringLiteral("Cancel"), QString(), QRect(518, 498, 90, 30));
     connect(cmdsetCancel, &QPushButton::clicked, this, &frmSetup::cmdsetCancel_Click);
@@ -395,6 +395,13 @@ void frmSetup::keyPressEvent(QKeyEvent* event) {
         state_.HelpTopic =
             SSTab1->currentIndex() == 2 ? StartUp::HelpTopics::NetworkSettings : StartUp::HelpTopics::Settings;
         StartUp::ShowHelpTopic(state_);
+        return;
+    }
+    // Return on an option box presses Ok. In a box that takes typing it does not: a
+    // half-typed list item or folder must not close the window.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier) && qobject_cast<QCheckBox*>(focusWidget())) {
+        cmdsetOK->click();
         return;
     }
     QDialog::keyPressEvent(event);

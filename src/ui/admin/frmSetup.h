@@ -12,6 +12,7 @@
 class PathBox;
 class PickListPanel;
 class QCheckBox;
+class QPushButton;
 class QTabWidget;
 
 // The settings window. It edits the live settings, keeps a copy taken when it
@@ -67,6 +68,7 @@ class frmSetup : public QDialog {
     bool unloaded_ = false;
 
     QTabWidget* SSTab1 = nullptr;
+    QPushButton* cmdsetOK = nullptr;
     PathBox* setNPTDTb = nullptr;
     PathBox* setNPTSTb = nullptr;
     PickListPanel* lists_ = nullptr;
