@@ -105,6 +105,24 @@ std::unique_ptr<QTimer> OnNextModal(std::function<void(QWidget*)> action) {
     return timer;
 }
 
+OpeningWatch::OpeningWatch(const char* name, std::function<void(QWidget*)> inside)
+    : name_(QString::fromLatin1(name)), inside_(std::move(inside)) {
+    qApp->installEventFilter(this);
+}
+
+OpeningWatch::~OpeningWatch() {
+    qApp->removeEventFilter(this);
+}
+
+bool OpeningWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType() && watched->objectName() == name_) {
+        ++opened;
+        const QPointer<QWidget> window(static_cast<QWidget*>(watched));
+        QTimer::singleShot(0, window, [this, window] { inside_(window); });
+    }
+    return false;
+}
+
 namespace {
 class SeesKeys : public QObject {
   public:

@@ -80,6 +80,22 @@ template <typename T> T* findChildNamed(QWidget* parent, const char* name) {
 // behind for later tests.
 [[nodiscard]] std::unique_ptr<QTimer> OnNextModal(std::function<void(QWidget*)> action);
 
+// Counts the windows of one name that open, and does in each what a user
+// does, as soon as it shows.
+class OpeningWatch : public QObject {
+  public:
+    OpeningWatch(const char* name, std::function<void(QWidget*)> inside);
+    ~OpeningWatch() override;
+    int opened = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QString name_;
+    std::function<void(QWidget*)> inside_;
+};
+
 // Whether a key sent to the window now reaches the control that has its
 // focus: a window holds its keys while it works and for a moment after a
 // window over it has closed, and one just opened takes none until a person

@@ -38,31 +38,6 @@
 
 namespace {
 
-// Counts the windows of one name that open, and does in each what a user does.
-class OpeningWatch : public QObject {
-  public:
-    OpeningWatch(const char* name, std::function<void(QWidget*)> inside)
-        : name_(QString::fromLatin1(name)), inside_(std::move(inside)) {
-        qApp->installEventFilter(this);
-    }
-    ~OpeningWatch() override { qApp->removeEventFilter(this); }
-    int opened = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType() && watched->objectName() == name_) {
-            ++opened;
-            const QPointer<QWidget> window(static_cast<QWidget*>(watched));
-            QTimer::singleShot(0, window, [this, window] { inside_(window); });
-        }
-        return false;
-    }
-
-  private:
-    QString name_;
-    std::function<void(QWidget*)> inside_;
-};
-
 // Passes as a receptionist makes them: F9 on the desk, then clicks in the
 // pass window, and the booking's line in its month file afterwards.
 class PassTest : public DeskWindowTest {
