@@ -1,5 +1,7 @@
 #include "platform/MsgBox.h"
 
+#include "platform/ArmedWindows.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,8 +63,10 @@ void SetMsgBoxResponder(MsgBoxResponder r) {
 int MsgBox(const QString& text, int style, const QString& title, QWidget* parent) {
     const MsgBoxCall call{text, title, style};
     if (responder())
-        return responder()(call);
+        if (const std::optional<int> answer = responder()(call))
+            return *answer;
 
+    ArmedWindows::Install();
     QMessageBox box(parent ? parent : QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(text);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -40,12 +41,15 @@ struct MsgBoxCall {
     int defaultButton() const { return style & 0x300; }
 };
 
-// A responder answers message boxes instead of the user (tests, tools).
-using MsgBoxResponder = std::function<int(const MsgBoxCall&)>;
+// A responder answers message boxes instead of the user (tests, tools); one
+// that gives no answer lets the box show, for the user to answer.
+using MsgBoxResponder = std::function<std::optional<int>(const MsgBoxCall&)>;
 
 // Shows a modal message box and returns the answer (vb::vbOK, vb::vbYes, ...).
 // The Escape key or the window's close button answers Cancel where there is
-// one, otherwise No, otherwise OK.
+// one, otherwise No, otherwise OK. The box takes no key in the moment after
+// it shows (ArmedWindows): a second press of the key that brought it up does
+// not answer it unread.
 int MsgBox(const QString& text, int style, const QString& title, QWidget* parent = nullptr);
 
 void SetMsgBoxResponder(MsgBoxResponder responder);

@@ -35,13 +35,12 @@ shown() { # window id -> whether it is still on the screen
   xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
 }
 
-wait_gone() { # window id, seconds
-  local deadline=$((SECONDS + $2))
-  while [ $SECONDS -lt $deadline ]; do
+wait_gone() { # window id, tenths of a second
+  for _ in $(seq 1 "$2"); do
     shown "$1" || return 0
     sleep 0.1
   done
-  return 1
+  ! shown "$1"
 }
 
 press_return() { # answers a message box with its default button
@@ -50,7 +49,7 @@ press_return() { # answers a message box with its default button
   for _ in 1 2 3 4 5; do
     xdotool windowfocus --sync "$1" 2>/dev/null || true
     xdotool key Return
-    wait_gone "$1" 3 && return 0
+    wait_gone "$1" 10 && return 0
   done
   echo "the box $1 did not close on Return" >&2
   return 1

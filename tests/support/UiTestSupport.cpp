@@ -11,12 +11,12 @@
 namespace fs = std::filesystem;
 
 RecordingResponder::RecordingResponder() {
-    SetMsgBoxResponder([this](const MsgBoxCall& call) {
+    SetMsgBoxResponder([this](const MsgBoxCall& call) -> std::optional<int> {
         calls_.push_back(call);
         if (!answers_.empty()) {
             const int a = answers_.front();
             answers_.pop_front();
-            return a;
+            return a == Shown ? std::nullopt : std::optional<int>(a);
         }
         switch (call.buttons()) {
         case vb::vbOKCancel:
@@ -200,6 +200,7 @@ void ShowActive(QWidget* window) {
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window, 20000));
+    WaitForKeys(window);
 }
 
 void WaitForStill(QWidget* window) {

@@ -15,12 +15,14 @@
 #include <vector>
 
 // Records every message box the program shows and answers it: with the next
-// queued answer, or else with the box's first button.
+// queued answer, or else with the box's first button. Queued Shown, the box
+// shows as it does to a user, for the test to answer by keys or mouse.
 class RecordingResponder {
   public:
     RecordingResponder();
     ~RecordingResponder();
 
+    static constexpr int Shown = 0;
     void queue(int answer) { answers_.push_back(answer); }
     const std::vector<MsgBoxCall>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
@@ -126,7 +128,8 @@ class QLineEdit;
 
 // What a user does, done through the events a user's keys and mouse send.
 namespace User {
-// Shows the window and makes it the active one, so its keys reach it.
+// Shows the window and makes it the active one, and waits until its keys
+// reach it.
 void ShowActive(QWidget* window);
 // Waits, with a generous limit, until keys sent to the window reach it.
 void WaitForKeys(QWidget* window);

@@ -102,20 +102,37 @@ TEST_F(AboutTest, CancelledPasswordKeepsTheAboutWindowOpen) {
     EXPECT_TRUE(about.isVisible());
 }
 
+// Typed the moment the password window shows, the password lands in its
+// box, but neither the Return typed with it nor one held down from before
+// answers the window until it could have been seen; a Return then does.
 TEST_F(AboutTest, RightPasswordOpensTheSettingsOnce) {
     state.settings.SettingsPassword = "KJW";
     frmAbout about(state);
     about.show();
+    const RealTimePauses realTime;
     std::unique_ptr<QTimer> settingsWatch;
-    QString settingsOpened;
-    auto watch = OnNextModal([&](QWidget* w) {
-        TypeText(Control<QLineEdit>(w, "MPassWordTb"), "KJW\n");
+    QString settingsOpened, typed;
+    bool stayed = false;
+    OpeningWatch password("frmMPass", [&](QWidget* w) {
+        auto* box = Control<QLineEdit>(w, "MPassWordTb");
+        TypeText(box, "KJW\n");
+        typed = box->text();
+        stayed = w->isVisible();
+        User::WaitForKeys(w);
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(box, &repeated);
+        stayed = stayed && w->isVisible();
         settingsWatch = OnNextModal([&](QWidget* next) {
             settingsOpened = next->objectName();
             next->close();
         });
+        TypeText(box, "\n");
+        if (w->isVisible())
+            w->close();
     });
     clickConfig(about);
+    EXPECT_EQ(typed, "KJW");
+    EXPECT_TRUE(stayed) << "a Return answered the password window unseen";
     EXPECT_EQ(settingsOpened, "frmSetup");
     EXPECT_FALSE(state.SettingsGateFailed);
     EXPECT_TRUE(state.SettingsPasswordGiven);

@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -475,6 +476,7 @@ TEST_F(PassTest, ASecondQuickReturnGoesNowhere) {
     const auto twiceClosing = [&](QWidget* window, Qt::Key key) {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 20000));
+        User::WaitForKeys(window);
         QWidget* under = window->parentWidget()->window();
         ++secondPresses;
         QObject::connect(static_cast<QDialog*>(window), &QDialog::finished, under, [&, under, key] {
@@ -564,6 +566,77 @@ TEST_F(PassTest, ASecondQuickReturnGoesNowhere) {
     EXPECT_EQ(texts(), QStringList{});
     EXPECT_EQ(passFields(line()), pass);
     EXPECT_EQ(photoMark(line()), '1');
+}
+
+// A window or question that Return opened takes no key until it could have
+// been seen: a second Return 50, 150 or 400 ms after the first neither
+// presses SNAP in the camera, over the visitor's photo, nor answers Yes to
+// removing the pass, and is not kept for later. A key after that moment
+// works at once.
+TEST_F(PassTest, ASecondReturnAnswersNothingTheFirstOpened) {
+    const TempFolder printed(TempFolder::Name::Plain); // the printer takes its file name as a QString
+    qputenv("KESTRANE_PRINT_TO_PDF", QByteArray::fromStdString(printed.withSlash() + "pass.pdf"));
+    VideoCaptureDevices::SetMaker([] { return VideoCaptureDevices::MakeTestPattern(); });
+    typeBooking("Jo", "Li");
+    click("cmdSAVE");
+    writePhoto(photoPath());
+    ASSERT_TRUE(onPassWindow([](frmPass& w) { User::Click(&w, "cmdPrintPass"); }));
+    const std::string pass = passFields(line());
+    ASSERT_EQ(pass.substr(0, 10), "15-03-2014");
+    const auto photo = [this] {
+        std::ifstream in(photoPath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string photoBefore = photo();
+
+    const RealTimePauses realTime;
+    for (const int gap : {50, 150, 400}) {
+        SCOPED_TRACE(testing::Message() << "second Return " << gap << " ms after the first");
+        bool secondSent = false;
+        const auto twice = [&] {
+            secondSent = false;
+            QTimer::singleShot(gap, [&] {
+                press(Qt::Key_Return);
+                secondSent = true;
+            });
+            press(Qt::Key_Return);
+        };
+        // What the window opened shows once it takes keys; Escape then closes it at once.
+        QString focus, question;
+        const auto answer = [&](QWidget* opened) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return secondSent; }, 20000));
+            ASSERT_TRUE(opened->isVisible()) << "the second Return answered it";
+            focus = focusName(opened);
+            if (auto* box = qobject_cast<QMessageBox*>(opened))
+                question = box->text();
+            QTest::keyClick(opened->focusWidget(), Qt::Key_Escape);
+            EXPECT_FALSE(opened->isVisible());
+        };
+        ASSERT_TRUE(onPassWindow([&](frmPass& w) {
+            {
+                const auto camera = OnNextModal(answer);
+                tabTo(&w, "cmdCapture");
+                twice();
+            }
+            EXPECT_EQ(focus, "cmdSaveDIB");
+            EXPECT_TRUE(photo() == photoBefore) << "a photo was taken over the visitor's";
+            EXPECT_TRUE(showsGreenPhoto(w));
+
+            boxes.clear();
+            boxes.queue(RecordingResponder::Shown);
+            {
+                const auto box = OnNextModal(answer);
+                tabTo(&w, "cmdRemovePass");
+                twice();
+            }
+            EXPECT_TRUE(question.startsWith("This will REMOVE the pass record for Jo Li")) << question.toStdString();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_FALSE(state.PassRevokeRequest);
+        }));
+        EXPECT_EQ(passFields(line()), pass);
+        EXPECT_EQ(photoMark(line()), '1');
+    }
+    VideoCaptureDevices::SetMaker(nullptr);
 }
 
 // Keys alone through the windows: Return presses the button Tab moved to,

@@ -1,5 +1,7 @@
 #include "ui/common/WindowKeys.h"
 
+#include "platform/ArmedWindows.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -67,6 +69,7 @@ class AltKeysTypeNothing : public QObject {
 
 void WindowKeys::Install(QWidget* window) {
     window->installEventFilter(new ReturnPressesFocusedButton(window));
+    ArmedWindows::Install();
     static QPointer<AltKeysTypeNothing> altKeys;
     if (!altKeys && qApp) {
         altKeys = new AltKeysTypeNothing(qApp);
