@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -354,7 +355,8 @@ TEST_F(ListsTest, NumbersDatesAndPickListValuesShowWhole) {
 // box reads the scale the page is drawn at. By the keys alone: Ctrl+P prints
 // as its printer button does, with the print dialog, where Return pressed
 // twice sends one job and does not open the preview again from Print....
-// A queue that does not take the list says so, and nothing is printed.
+// A queue that does not take the list says so, and nothing is printed: the
+// second Return does not answer that message unread.
 TEST_F(ListsTest, PrintPreviewOpensAtTheTopLeftSaysItsZoomAndPrintsByCtrlP) {
     TestPrintSystem cups;
     QString printTitle;
@@ -363,12 +365,14 @@ TEST_F(ListsTest, PrintPreviewOpensAtTheTopLeftSaysItsZoomAndPrintsByCtrlP) {
     QString zoomText;
     double drawn = 0;
     int horizontal = -1, vertical = -1, horizontalMin = 0, verticalMin = 0;
-    bool secondReturnSent = false;
-    const auto printByKeys = [&] {
+    bool secondReturnSent = false, refusalStayed = false;
+    const auto printByKeys = [&](bool refused) {
         previews = 0;
-        secondReturnSent = false;
+        secondReturnSent = refusalStayed = false;
         printTitle.clear();
         boxes.clear();
+        if (refused)
+            boxes.queue(RecordingResponder::Shown);
         reopened.reset();
         auto look = OnNextModal([&](QWidget* dialog) {
             ++previews;
@@ -401,6 +405,12 @@ TEST_F(ListsTest, PrintPreviewOpensAtTheTopLeftSaysItsZoomAndPrintsByCtrlP) {
             // The second Return comes just after the preview closed, to the desk active again.
             QObject::connect(static_cast<QDialog*>(dialog), &QDialog::finished, main, [&] {
                 reopened = OnNextModal([&](QWidget* again) {
+                    if (qobject_cast<QMessageBox*>(again)) {
+                        ASSERT_TRUE(QTest::qWaitFor([&] { return secondReturnSent; }, 20000));
+                        refusalStayed = again->isVisible();
+                        QTest::keyClick(again->focusWidget(), Qt::Key_Return);
+                        return;
+                    }
                     ++previews;
                     again->close();
                 });
@@ -425,7 +435,8 @@ TEST_F(ListsTest, PrintPreviewOpensAtTheTopLeftSaysItsZoomAndPrintsByCtrlP) {
     };
 
     ASSERT_TRUE(cups.run(QStringLiteral("cupsreject"), {"Q"}));
-    printByKeys();
+    printByKeys(true);
+    EXPECT_TRUE(refusalStayed) << "the second Return answered the message";
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(printTitle, "Print");
     ASSERT_EQ(boxes.calls().size(), 1u);
@@ -435,7 +446,7 @@ TEST_F(ListsTest, PrintPreviewOpensAtTheTopLeftSaysItsZoomAndPrintsByCtrlP) {
     EXPECT_EQ(cups.jobs(), 0);
 
     ASSERT_TRUE(cups.run(QStringLiteral("cupsaccept"), {"Q"}));
-    printByKeys();
+    printByKeys(false);
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(printTitle, "Print");
     EXPECT_EQ(boxes.calls().size(), 0u);

@@ -387,9 +387,7 @@ void ListsPanel::cmdPRINT_Click() {
     if (!preview.opened)
         MsgBox(QStringLiteral("A Print Error has occured:  This page may not print correctly   "), vb::vbExclamation,
                QStringLiteral("Kestrane [ES-%1]").arg(1200 + 482), window_);
-    else if (!preview.refusal.isEmpty()) {
-        keys.letAPressPass();
+    else if (!preview.refusal.isEmpty())
         MsgBox(QStringLiteral("The list was not printed: ") + preview.refusal, vb::vbExclamation,
                QStringLiteral("Kestrane"), window_);
-    }
 }
