@@ -1,5 +1,6 @@
 #include "core/AtomicFile.h"
 
+#include "core/FileLock.h"
 #include "core/Writer.h"
 
 #include <cerrno>
@@ -313,6 +314,10 @@ FileError Replace(const std::string& path, std::string_view bytes, bool sync, co
             ::unlink(temporary.c_str());
             return FileBusy();
         }
+    }
+    if (FileError taken = FileLock::CheckStillHeld(path)) {
+        ::unlink(temporary.c_str());
+        return taken;
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0)
         return fail(errno);

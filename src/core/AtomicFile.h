@@ -15,7 +15,8 @@ struct stat;
 // temporary file is removed and the old file is untouched. A file marked
 // read-only is never replaced (70), nor is anything but a regular file (75).
 // Errors: 76 folder missing, 70 permission denied, 61 disk full, 75 any other
-// failure.
+// failure; FileLocked when the caller's FileLock of path was taken away as
+// stale before the rename.
 FileError WriteFileAtomically(const std::string& path, std::string_view bytes, bool sync = true);
 
 // What a change of a shared file makes of the bytes it was given: the whole

@@ -9,9 +9,14 @@
 #include "core/desk/MonthBookingFile.h"
 #include "core/desk/SearchFields.h"
 #include "core/maintenance/BulkDelete.h"
+#include "core/maintenance/SampleData.h"
+#include "core/passes/PhotoFile.h"
 #include "core/passes/PhotoLibrary.h"
+#include "core/startup/SettingsRecord.h"
+#include "core/startup/UsrSettings.h"
 
 #include "DeskFiles.h"
+#include "LockHeldElsewhere.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -34,6 +39,7 @@ class UnlockedWriter : public ::testing::Test {
     void SetUp() override { Clock::Pin(Today); }
     void TearDown() override {
         SetBeforeChangeWritten({});
+        LockWaiting::SetBounds(LockWaiting::WaitBound, LockWaiting::StaleBound);
         Clock::Unpin();
     }
 
@@ -166,6 +172,68 @@ TEST_F(UnlockedWriter, AFileThatKeepsChangingIsBusyAndGetsOnlyTheAppends) {
             expected += script;
         EXPECT_EQ(Contents(data.month("1206")), expected);
     }
+}
+
+// Another desk holds a file's lock and does not let go (stopped in the middle
+// of a save, its share hung): every writer waits a while, then gives up,
+// having written nothing, and says which file; a live holder on this host is
+// never taken for a gone one. Once the lock is free the change goes through.
+TEST_F(UnlockedWriter, ALockHeldElsewhereIsWaitedForThenRefusedNamingTheFile) {
+    using namespace std::chrono_literals;
+    LockWaiting::SetBounds(150ms, 50ms);
+    ::alarm(60); // a writer that waits without bound ends the whole run here
+    for (const Case& c : Changes()) {
+        SCOPED_TRACE(c.what);
+        Write(c.path, c.before + c.appended);
+        LockHeldElsewhere holder(c.path);
+        ASSERT_TRUE(holder.held());
+        const FileError error = c.change();
+        EXPECT_EQ(error.number, ErrorNumber::FileLocked);
+        EXPECT_EQ(error.path, FileBehindLinks(c.path));
+        EXPECT_EQ(Contents(c.path), c.before + c.appended);
+        holder.release();
+        EXPECT_FALSE(c.change());
+        EXPECT_EQ(Contents(c.path), c.after);
+    }
+
+    // The writers that replace or remove whole files.
+    ProgramState program;
+    program.ProgramFolder = data.temp.path().string() + "/program/";
+    fs::create_directories(program.ProgramFolder + "_KSF/KSystem");
+    const std::string photo = data.root + "/photo/1206/120601090000_Ann_Lee.bmp";
+    fs::create_directories(FolderOf(photo));
+    const std::tuple<const char*, std::string, std::function<FileError()>> writers[] = {
+        {"settings", modUsrSettings::SettingsFilePath(program),
+         [&] {
+             program.settings = DefaultSettings(program.ProgramFolder);
+             return modUsrSettings::SaveSettings(program);
+         }},
+        {"photo", FolderOf(photo), [&] { return PhotoFile::WritePhoto(photo, "BM"); }},
+        {"sample data", data.month("1206"),
+         [&] {
+             const SampleData::RunResult run = SampleData::WriteMonthFiles(data.root, 7, {}, false);
+             return run.failures.empty() ? FileError::None() : run.failures.front().error;
+         }},
+        {"bulk deletion of a month", data.month("1206"),
+         [&] { return Maintenance::EmptyMonthFile(data.month("1206"), false); }},
+        {"bulk deletion of a year", data.month("1206"),
+         [&] { return Maintenance::DeleteYear(data.root, "2012").error; }},
+    };
+    for (const auto& [what, locked, write] : writers) {
+        SCOPED_TRACE(what);
+        Write(data.month("1206"), FileOf({ann}));
+        fs::remove(photo);
+        LockHeldElsewhere holder(locked);
+        ASSERT_TRUE(holder.held());
+        const FileError error = write();
+        EXPECT_EQ(error.number, ErrorNumber::FileLocked);
+        EXPECT_EQ(error.path, FileBehindLinks(locked));
+        EXPECT_EQ(Contents(data.month("1206")), FileOf({ann}));
+        EXPECT_FALSE(fs::exists(photo));
+        holder.release();
+        EXPECT_FALSE(write());
+    }
+    ::alarm(0);
 }
 
 // A shared file that is a link to a file elsewhere (on a share mounted at

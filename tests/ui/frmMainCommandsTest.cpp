@@ -1,9 +1,12 @@
 #include "FileSizeLimit.h"
+#include "LockHeldElsewhere.h"
 #include "UiTestSupport.h"
+#include "core/AtomicFile.h"
 #include "core/Clock.h"
 #include "core/desk/BookingRecord.h"
 #include "platform/Grid.h"
 #include "platform/Platform.h"
+#include "platform/ShownPath.h"
 #include "ui/desk/frmMain.h"
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +23,24 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+QString shown(const std::string& file) {
+    return ShownPath::Text(FileBehindLinks(file));
+}
+
+// Counts the paint events a window's widgets get while it lives.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* window) {
+        for (QWidget* widget : window->findChildren<QWidget*>())
+            widget->installEventFilter(this);
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
 
 // The booking commands as a receptionist gives them: clicks on the buttons
 // and the grids, keys in the boxes.
@@ -389,6 +411,52 @@ TEST_F(CommandsTest, FailedStoresAreReportedAndNothingClaimedStored) {
         EXPECT_EQ(fs::status(monthFile("1403")).permissions(), readOnly);
         EXPECT_EQ(FileLines(monthFile("1403")), before);
         fs::permissions(monthFile("1403"), fs::perms::owner_write, fs::perm_options::add);
+    }
+
+    {
+        // Another desk holds the month file's lock and never lets go: the
+        // window keeps painting while the save waits, then says which file
+        // is busy; nothing is stored, and the next Alt+S stores the edit.
+        SCOPED_TRACE("the month file's lock held at another desk");
+        using namespace std::chrono_literals;
+        LockWaiting::SetBounds(300ms, 50ms);
+        const std::vector<std::string> before = FileLines(monthFile("1403"));
+        LockHeldElsewhere holder(monthFile("1403"));
+        ASSERT_TRUE(holder.held());
+        PaintCounter paints(main);
+        QTimer repaint;
+        repaint.callOnTimeout([&] { main->update(); });
+        repaint.start(10);
+        retype("PersMobTB", "07700 900789");
+        altS();
+        repaint.stop();
+        EXPECT_GT(paints.count, 0);
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_TRUE(boxes.calls()[0].text.startsWith("Booking " + regNo + " has NOT been updated: the file " +
+                                                     shown(monthFile("1403")) + " is being changed at another desk ("))
+            << boxes.calls()[0].text.toStdString();
+        EXPECT_TRUE(boxes.calls()[0].text.endsWith("); try again in a moment."));
+        EXPECT_EQ(main->windowTitle(), plain);
+        EXPECT_EQ(FileLines(monthFile("1403")), before);
+        holder.release();
+        altS();
+        EXPECT_EQ(main->windowTitle(), plain + "  [ Record " + regNo + " UPDATED ]");
+        LockWaiting::SetBounds(LockWaiting::WaitBound, LockWaiting::StaleBound);
+    }
+    {
+        SCOPED_TRACE("the month file's lock file a folder");
+        const std::string lockFile = FileLock::LockFilePath(FileBehindLinks(monthFile("1403")));
+        std::filesystem::remove(lockFile);
+        std::filesystem::create_directories(lockFile + "/inside");
+        retype("PersMobTB", "07700 900321");
+        altS();
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].text, "Booking " + regNo + " has NOT been updated: the lock file " +
+                                             shown(lockFile) +
+                                             " is a folder; remove it, and the next save makes it afresh.");
+        std::filesystem::remove_all(lockFile);
+        altS();
+        EXPECT_EQ(main->windowTitle(), plain + "  [ Record " + regNo + " UPDATED ]");
     }
 
     SCOPED_TRACE("the line removed at another desk");

@@ -1,8 +1,10 @@
 #include "ui/common/Errors.h"
 
+#include "core/AtomicFile.h"
 #include "core/desk/MonthBookingFile.h"
 #include "core/desk/SearchFields.h"
 #include "platform/MsgBox.h"
+#include "platform/ShownPath.h"
 
 #include <QWidget>
 
@@ -38,8 +40,11 @@ void tell(QWidget* window, const QString& text, int style, const QString& title 
     MsgBox(text, style, title, window);
 }
 
-// "lead - Error n: the system's words"
+// "lead - Error n: the system's words"; an error that names its file says
+// which file and what is wrong with it instead.
 QString withNumber(const QString& lead, const FileError& e) {
+    if (!e.path.empty())
+        return lead + QStringLiteral(": ") + Reason(e) + u'.';
     return (lead + QStringLiteral(" - Error %1: %2")).arg(e.number).arg(SystemText(e));
 }
 
@@ -108,6 +113,13 @@ QString Reason(const FileError& e) {
         return QStringLiteral("the booking is no longer in its month file (it may have been deleted at another desk)");
     case ErrorNumber::FileBusy:
         return QStringLiteral("another program kept changing the file while it was being written (try again)");
+    case ErrorNumber::FileLocked:
+        return QStringLiteral("the %1 %2 is being changed at another desk%3; try again in a moment")
+            .arg(IsFolder(e.path) ? QStringLiteral("folder") : QStringLiteral("file"), ShownPath::Text(e.path),
+                 e.description.empty() ? QString() : QStringLiteral(" (") + SystemText(e) + u')');
+    case ErrorNumber::LockFileUnusable:
+        return QStringLiteral("the lock file %1 %2; remove it, and the next save makes it afresh")
+            .arg(ShownPath::Text(e.path), SystemText(e));
     default:
         return QStringLiteral("error %1: %2").arg(e.number).arg(SystemText(e));
     }
@@ -199,7 +211,9 @@ void Report(QWidget* window, Place place, const FileError& e, const QString& det
              vb::vbInformation);
         return;
     case Place::PhotoSave:
-        tell(window, QStringLiteral("The photo could not be saved as %1: %2").arg(detail, SystemText(e)),
+        tell(window,
+             QStringLiteral("The photo could not be saved as %1: %2")
+                 .arg(detail, e.path.empty() ? SystemText(e) : Reason(e)),
              vb::vbInformation);
         return;
     case Place::VideoClip:
