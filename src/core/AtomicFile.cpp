@@ -159,9 +159,11 @@ FileError NotARegularFile(const struct stat& st) {
     return {ErrorNumber::PathFileAccess, "Path/File access error (not a regular file)"};
 }
 
-// As the system words a refused write, whoever runs the desk.
-FileError ReadOnlyFile() {
-    return FileErrorFromErrno(EACCES);
+// As the system words a refused write, whoever runs the desk, naming the file.
+FileError ReadOnlyFile(const std::string& path) {
+    FileError error = FileErrorFromErrno(EACCES);
+    error.path = path;
+    return error;
 }
 
 FileError FileBusy() {
@@ -278,14 +280,18 @@ FileError Replace(const std::string& path, std::string_view bytes, bool sync, co
     if (exists && !S_ISREG(old.st_mode))
         return NotARegularFile(old);
     if (exists && IsMarkedReadOnly(path))
-        return ReadOnlyFile();
+        return ReadOnlyFile(path);
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 20 && fd < 0; ++attempt) {
         temporary = TemporaryName(path);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return FileErrorFromErrno(errno);
+        if (fd < 0 && errno != EEXIST) {
+            FileError error = FileErrorFromErrno(errno);
+            if (error.number == ErrorNumber::PermissionDenied)
+                error.path = FolderOf(path); // the folder, not the file, refuses
+            return error;
+        }
     }
     if (fd < 0)
         return FileErrorFromErrno(EEXIST);

@@ -282,7 +282,7 @@ TEST_F(UnlockedWriter, ALinkedFileIsChangedWhereItLiesAndKeepsItsLock) {
 
 // A file marked read-only (no write permission at all, as a share shows the
 // attribute, so that it holds for root too) is never changed, emptied or
-// deleted: each refuses as the system refuses a write.
+// deleted: each refuses as the system refuses a write, naming the file.
 TEST_F(UnlockedWriter, AFileMarkedReadOnlyIsNeverChanged) {
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     for (const fs::perms mode : {readOnly, fs::perms::none}) {
@@ -290,7 +290,9 @@ TEST_F(UnlockedWriter, AFileMarkedReadOnlyIsNeverChanged) {
             SCOPED_TRACE(c.what);
             Write(c.path, c.before);
             fs::permissions(c.path, mode);
-            EXPECT_EQ(c.change().number, ErrorNumber::PermissionDenied);
+            const FileError error = c.change();
+            EXPECT_EQ(error.number, ErrorNumber::PermissionDenied);
+            EXPECT_EQ(error.path, FileBehindLinks(c.path)) << "the file, not its folder, is named";
             EXPECT_EQ(fs::status(c.path).permissions(), mode);
             fs::permissions(c.path, fs::perms::owner_read | fs::perms::owner_write);
             EXPECT_EQ(Contents(c.path), c.before);

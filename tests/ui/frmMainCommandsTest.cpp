@@ -405,8 +405,7 @@ TEST_F(CommandsTest, FailedStoresAreReportedAndNothingClaimedStored) {
         ASSERT_EQ(boxes.calls().size(), 3u);
         for (std::size_t i : {0u, 2u})
             EXPECT_EQ(boxes.calls()[i].text, "Booking " + regNo + " has NOT been " + (i ? "deleted" : "updated") +
-                                                 ": the data folder cannot be written (permission denied or "
-                                                 "read-only).");
+                                                 ": the file " + shown(monthFile("1403")) + " is read-only.");
         EXPECT_EQ(main->windowTitle(), plain);
         EXPECT_EQ(fs::status(monthFile("1403")).permissions(), readOnly);
         EXPECT_EQ(FileLines(monthFile("1403")), before);

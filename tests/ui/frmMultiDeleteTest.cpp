@@ -266,7 +266,7 @@ TEST_F(MultiDeleteTest, SelectionsAreRefusedAndFailuresToldByTheirMessages) {
     char host[256] = {};
     ::gethostname(host, sizeof host - 1);
     const std::pair<std::string, QString> failures[] = {
-        {"MARCH", "The data folder cannot be written (permission denied or read-only)."},
+        {"MARCH", "The file " + ShownPath::Text(FileBehindLinks(monthFile("1603"))) + " is read-only."},
         {"JUNE", "Error 75: Path/File access error (Is a directory)."},
         {"MAY", "The file " + ShownPath::Text(FileBehindLinks(monthFile("1605"))) +
                     " is being changed at another desk (" + QString::fromLocal8Bit(host) +

@@ -106,7 +106,12 @@ QString Reason(const FileError& e) {
         return QStringLiteral("the data folder or its Record or Status folder cannot be found (is the network share "
                               "connected?)");
     case ErrorNumber::PermissionDenied:
-        return QStringLiteral("the data folder cannot be written (permission denied or read-only)");
+        if (e.path.empty())
+            return QStringLiteral("the data folder cannot be written (permission denied or read-only)");
+        if (IsFolder(e.path))
+            return QStringLiteral("the folder %1 cannot be written (permission denied or read-only)")
+                .arg(ShownPath::Text(e.path));
+        return QStringLiteral("the file %1 is read-only").arg(ShownPath::Text(e.path));
     case ErrorNumber::DiskFull:
         return QStringLiteral("the disk is full");
     case ErrorNumber::BookingNotFound:
