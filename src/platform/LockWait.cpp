@@ -1,21 +1,9 @@
 #include "platform/LockWait.h"
 
 #include "core/FileLock.h"
-
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
-
-#include <thread>
+#include "platform/Pause.h"
 
 void LockWait::KeepWindowsPainting() {
-    LockWaiting::SetWaiter([](std::chrono::milliseconds pause) {
-        if (!QCoreApplication::instance()) {
-            std::this_thread::sleep_for(pause);
-            return;
-        }
-        QEventLoop loop;
-        QTimer::singleShot(pause, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    });
+    LockWaiting::SetWaiter(
+        [](std::chrono::milliseconds pause) { StartUp::PauseHoldingInput(static_cast<int>(pause.count())); });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 namespace LockWait {
-// From now on a writer whose file's lock another desk holds waits with the
-// windows painting and their timers running; keys and clicks that arrive
-// meanwhile are held and reach their windows once the command has ended.
+// From now on a writer whose file's lock another desk holds waits in a pause
+// (StartUp::PauseHoldingInput): the windows keep painting and their timers
+// running, and keys and clicks that arrive meanwhile are held until it ends.
 void KeepWindowsPainting();
 } // namespace LockWait
