@@ -91,7 +91,7 @@ ListsPanel::ListsPanel(ProgramState& state, QWidget* p, QWidget* window, ListDat
     connect(cmdOUT, &QPushButton::clicked, this, &ListsPanel::stampOut);
     connect(CBListBy, &QComboBox::activated, this, &ListsPanel::CBListBy_Click);
     connect(listByEdit_, &WatchedBox::focusLeft, this, &ListsPanel::CBListBy_LostFocus);
-    connect(MainFindTB, &QLineEdit::returnPressed, this, [this] { MainFindTB_KeyPress(13); });
+    connect(MainFindTB, &QLineEdit::returnPressed, this, [this] { MainFindTB_KeyPress(vb::vbKeyReturn); });
     connect(cmdMFind, &QPushButton::clicked, this, &ListsPanel::cmdMFind_Click);
     connect(cmdPRINT, &QPushButton::clicked, this, &ListsPanel::cmdPRINT_Click);
     connect(Command1, &QPushButton::clicked, this, &ListsPanel::testDataClicked);
