@@ -78,6 +78,8 @@ ListsPanel::ListsPanel(ProgramState& state, QWidget* p, QWidget* window, ListDat
                             QStringLiteral(" Generates a print preview and enables you to print the current list "),
                             QRect(104, 258, 92, 26));
     Command1 = KeyMapButton(p, "Command1", QStringLiteral("Test Data"), QString(), QRect(6, 300, 92, 26));
+    // TGA Test stays where users know it but does nothing: the program makes
+    // no TGA pictures to try out.
     Command2 = KeyMapButton(p, "Command2", QStringLiteral("TGA Test"), QString(), QRect(104, 300, 92, 26));
 
     StatGrid = Named(new Grid(window), "StatGrid");
