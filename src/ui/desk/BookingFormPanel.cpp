@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <array>
 #include <filesystem>
 
 using namespace Widgets;
@@ -320,10 +321,13 @@ bool BookingFormPanel::eventFilter(QObject* watched, QEvent* event) {
 
 // --- Showing and clearing -------------------------------------------------------------------
 
+std::array<QLineEdit*, 14> BookingFormPanel::textBoxes() const {
+    return {RegNoTB,    FirstNameTB, LastNameTB, PersGendTB, PersMobTB,  PersCarRegTB, PersEmailTB,
+            CatOrganTB, CatPartyTB,  CatAdrTB,   CatDDITB,   CatPCodeTB, CatAltTTB,    CatEMATB};
+}
+
 void BookingFormPanel::clear() {
-    for (QLineEdit* b : {RegNoTB, FirstNameTB, LastNameTB, static_cast<QLineEdit*>(PersGendTB), PersMobTB, PersCarRegTB,
-                         static_cast<QLineEdit*>(PersEmailTB), CatOrganTB, CatPartyTB, CatAdrTB, CatDDITB, CatPCodeTB,
-                         CatAltTTB, static_cast<QLineEdit*>(CatEMATB)})
+    for (QLineEdit* b : textBoxes())
         b->clear();
     CataCB->setEditText(QStringLiteral("VISITOR"));
     Dept1CB->setEditText(Latin1::FromBytes(BookingRules::DepartmentPlaceholder));
