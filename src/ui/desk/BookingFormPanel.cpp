@@ -360,6 +360,10 @@ void BookingFormPanel::showFields(const BookingFields& r) {
     CatPCodeTB->setText(Latin1::FromBytes(r.OrganisationPostCode));
     CatAltTTB->setText(Latin1::FromBytes(r.AlternativePhone));
     CatEMATB->setText(Latin1::FromBytes(r.OrganisationEmail));
+    for (QLineEdit* b : textBoxes())
+        BookingBoxes::ShowStart(b);
+    for (QComboBox* box : {CataCB, Dept1CB})
+        BookingBoxes::ShowStart(box->lineEdit());
     // The combos only take a value from their lists when chosen; shown here, they hold the booking's own.
     state_.CurrentRecord.Category = r.Category;
     state_.CurrentRecord.Department = r.Department;
