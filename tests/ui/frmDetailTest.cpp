@@ -164,6 +164,7 @@ TEST_F(DetailTest, NumberAndPickListValuesShowWhole) {
         const QRect placed = window->frameGeometry();
         EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(placed)) << placed.x() << " " << placed.width();
         EXPECT_LE(std::abs(placed.center().x() - 512), 1);
+        EXPECT_LE(std::abs(placed.center().y() - 384), 1) << "placed by the frame drawn once shown";
     }
     const std::pair<QWidget*, const char*> shown[] = {
         {&location, "LocRegNoTB"}, {&location, "LocCatTB"}, {&location, "LocDepTb"}, {&personal, "PersRegNoTB"}};
