@@ -250,6 +250,9 @@ TEST(TimeGrid, EditedTimes) {
     c = CheckTimeEntry("   ");
     EXPECT_EQ(c.message, nullptr);
     EXPECT_FALSE(c.emptied);
+    // A blank time box books no time.
+    EXPECT_STREQ(CheckTimeToBook("   ").message, "Can't Enter This:  Invalid Time Format");
+    EXPECT_EQ(CheckTimeToBook(" 09.30").text, "09:30");
 }
 
 TEST(TimeGrid, TimeChoices) {

@@ -129,6 +129,31 @@ TEST_F(TimeGridTest, PlusMinusAndKeysBookTimesOnOpenDays) {
     QTest::keyClick(grid(), Qt::Key_A);
     EXPECT_EQ(grid()->Cell(21, 1).Text(), "11:45") << "a letter is no time";
 
+    // The time box is checked as the grid's own edit checks a time: what is
+    // no time is told and booked nowhere, by the button or by the key.
+    const auto book = [&](const char* typed, bool byKey) {
+        User::Retype(combo("cbTime")->lineEdit(), QString::fromLatin1(typed));
+        clickCell(23, 1);
+        boxes.clear();
+        if (byKey)
+            QTest::keyClick(grid(), Qt::Key_Plus, Qt::NoModifier);
+        else
+            click("cmdADD");
+        return grid()->Cell(23, 1).Text();
+    };
+    for (const char* bad : {"25:99", "ab:cd", "9:30", ""}) {
+        for (const bool byKey : {false, true}) {
+            EXPECT_EQ(book(bad, byKey), "") << bad;
+            ASSERT_EQ(boxes.calls().size(), 1u) << bad;
+            EXPECT_EQ(boxes.calls()[0].text, "Can't Enter This:  Invalid Time Format") << bad;
+        }
+    }
+    EXPECT_EQ(book("12345", false), "");
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, "Can't Enter This:  Incorrect Time Format");
+    EXPECT_EQ(book("09.30", true), "09:30");
+    EXPECT_TRUE(boxes.calls().empty());
+
     clickCell(22, 0); // the day's name is shown, not edited
     boxes.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);

@@ -347,8 +347,15 @@ void TimeGridPanel::cmdADD_Click() {
     }
     if (cell.BackColor() == Grey)
         return;
-    if (cell.Col() != 0)
-        cell.setText(cbTime->currentText());
+    if (cell.Col() != 0) {
+        const TimeGridRules::TimeEntryCheck check =
+            TimeGridRules::CheckTimeToBook(Latin1::ToBytes(cbTime->currentText()));
+        if (check.message) {
+            MsgBox(QString::fromLatin1(check.message), vb::vbExclamation, QStringLiteral("Kestrane"), window_);
+            return;
+        }
+        cell.setText(Latin1::FromBytes(check.text));
+    }
     TimeGrid->Selection().setForeColor(Black);
     state_.BookingsChanged = true;
     TimeGrid->setFocus();
