@@ -1,4 +1,5 @@
 #include "DeskFiles.h"
+#include "core/desk/ListDate.h"
 #include "core/desk/MonthBookingFile.h"
 #include "core/maintenance/BulkDelete.h"
 #include "core/maintenance/SampleData.h"
@@ -141,7 +142,7 @@ TEST(BulkDeleteTest, YearDeletionTakesOnlyTheMonthFilesOfAValidYear) {
         Write(data.month(name), "x\r\n");
     for (const char* bad : {"", "16", "2O16", "20166", "2009", "9999"}) {
         EXPECT_EQ(Maintenance::DeleteYear(data.root, bad).error.number, 75) << bad;
-        EXPECT_EQ(Maintenance::YearDigits(bad), "");
+        EXPECT_EQ(ListDate::YearDigits(bad), "");
     }
     EXPECT_TRUE(fs::exists(data.month("1601")));
 

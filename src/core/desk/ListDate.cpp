@@ -148,6 +148,16 @@ int DaysInMonth(int month, int year) {
 
 } // namespace ListDate
 
+std::string ListDate::YearDigits(std::string_view yearText) {
+    const std::string_view year = Text::TrimView(yearText);
+    if (year.size() != 4 || year.find_first_not_of("0123456789") != std::string_view::npos)
+        return {};
+    const long value = Text::Val(year);
+    if (value < FirstYear || value > LastYear())
+        return {};
+    return std::string(year.substr(2));
+}
+
 int ListDate::LastYear() {
     return std::max(2024, Clock::Now().year + 1);
 }

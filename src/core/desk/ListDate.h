@@ -13,6 +13,9 @@ inline constexpr int FirstYear = 2010;
 // date has moved past that, so the current year is never refused.
 int LastYear();
 
+// "yy" of a four-digit year FirstYear..LastYear, or empty for any other text.
+std::string YearDigits(std::string_view yearText);
+
 // "JANUARY" .. "DECEMBER"; index = month - 1.
 const std::array<std::string, 12>& MonthNames();
 

@@ -232,7 +232,7 @@ void frmMultiDelete::DeleteMonthBookings() {
 
     SetMonthNumber();
     const std::string path =
-        BookingFiles::MonthFilePath(state_.settings.DataRoot, Maintenance::YearDigits(year) + DeleteMonthNo);
+        BookingFiles::MonthFilePath(state_.settings.DataRoot, ListDate::YearDigits(year) + DeleteMonthNo);
     if (allDays && find.empty()) {
         const FileError error = Maintenance::EmptyMonthFile(path);
         if (!error) {
@@ -278,7 +278,7 @@ void frmMultiDelete::finishMonthDeletion(const std::string& status) {
 
 void frmMultiDelete::DeleteYearBookings() {
     const std::string year = ToBytes(CBMDELYear->currentText());
-    if (Maintenance::YearDigits(year).empty()) {
+    if (ListDate::YearDigits(year).empty()) {
         Tell(this, QString::fromLatin1(ListDate::NoValidDateText));
         return;
     }
