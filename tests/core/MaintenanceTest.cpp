@@ -140,7 +140,7 @@ TEST(BulkDeleteTest, YearDeletionTakesOnlyTheMonthFilesOfAValidYear) {
     DataFolder data;
     for (const char* name : {"1601", "1607", "1612", "1613", "16xx", "0016", "1701"})
         Write(data.month(name), "x\r\n");
-    for (const char* bad : {"", "16", "2O16", "20166", "2009", "9999"}) {
+    for (const char* bad : {"", "16", "2O16", "20166", "2009", "2100"}) {
         EXPECT_EQ(Maintenance::DeleteYear(data.root, bad).error.number, 75) << bad;
         EXPECT_EQ(ListDate::YearDigits(bad), "");
     }

@@ -147,7 +147,8 @@ TEST(MonthBookingFile, MissingFoldersFilesAndNumbersAreReportedAndNothingIsWritt
     EXPECT_FALSE(fs::exists(root + "/none"));
 
     DataFolder data;
-    for (const auto& [year, month] : {std::pair{"2012", ""}, {"", "06"}, {"2012", "13"}, {"20x2", "06"}})
+    for (const auto& [year, month] :
+         {std::pair{"2012", ""}, {"", "06"}, {"2012", "13"}, {"20x2", "06"}, {"2100", "06"}, {"12", "06"}})
         EXPECT_EQ(BookingFiles::SaveNewBooking(data.root, rec, {}, MadeAt, year, month).error.number, 75)
             << year << month;
     // A key that is no booking number touches no file, not even a lock.

@@ -329,6 +329,54 @@ TEST_F(CommandsTest, BookingsSeparatedByLoneLineEndsAreListedAndStoredAlone) {
     EXPECT_EQ(ListedRows(grid("StatGrid")), 2);
 }
 
+// Every year a booking can be made for can be listed, searched and deleted,
+// and no other year can be booked.
+TEST_F(CommandsTest, BookingListsSearchAndDeletionShareOneRangeOfYears) {
+    const auto yearsOf = [](QComboBox* years) -> QString {
+        return years->itemText(0) + ".." + years->itemText(years->count() - 1);
+    };
+    EXPECT_EQ(yearsOf(combo("CBYear")), "2010..2099");
+    EXPECT_EQ(yearsOf(combo("CBGetYear")), "2010..2099");
+    auto deletion = OnNextModal([&](QWidget* window) {
+        EXPECT_EQ(yearsOf(Control<QComboBox>(window, "CBMDELYear")), "2010..2099");
+        User::Click(window, "cmdMDELCancel");
+    });
+    click("cmdMultiDELETE");
+
+    User::Pick(combo("CBMonth"), "DECEMBER");
+    User::Pick(combo("CBYear"), "2028");
+    newBooking("Jo", "Li");
+    click("cmdSAVE");
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, "New Booking made for JO LI in DECEMBER 2028 Ok");
+    ASSERT_EQ(FileLines(monthFile("2812")).size(), 1u);
+
+    boxes.clear();
+    User::Pick(combo("CBGetMonth"), "DECEMBER");
+    User::Pick(combo("CBGetYear"), "2028");
+    EXPECT_TRUE(boxes.calls().empty()) << boxes.calls()[0].text.toStdString();
+    ASSERT_EQ(ListedRows(grid("StatGrid")), 1);
+    EXPECT_EQ(grid("StatGrid")->Cell(1, 0).Text(), "281215103000");
+    User::Retype(box("MainFindTB"), "li\n");
+    EXPECT_EQ(state.ListMode, ListMode::Search);
+    ASSERT_EQ(ListedRows(grid("StatGrid")), 1);
+    openListRow(1);
+    EXPECT_EQ(combo("CBYear")->currentText(), "2028");
+    boxes.queue(vb::vbYes);
+    click("cmdDelete");
+    EXPECT_TRUE(FileLines(monthFile("2812")).empty());
+
+    // A year typed past the range is not booked (2100 would be filed as 2000).
+    User::Retype(combo("CBYear")->lineEdit(), "2100");
+    newBooking("Al", "Bo");
+    boxes.clear();
+    click("cmdSAVE");
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, "The booking has NOT been saved: error 75: Path/File access error (the booking "
+                                     "year must be one of 2010 to 2099).");
+    EXPECT_FALSE(std::filesystem::exists(monthFile("0012")));
+}
+
 // A store that fails says so in a box, keeps the edits on screen, and leaves
 // no caption saying it was stored, not even an earlier store's.
 TEST_F(CommandsTest, FailedStoresAreReportedAndNothingClaimedStored) {

@@ -223,16 +223,16 @@ TEST_F(TimeGridTest, ListDateIsCheckedAndCorrected) {
     User::Pick(combo("CBGetDay"), "28th");
     boxes.clear();
     combo("CBGetDay")->setCurrentIndex(29); // shown, not chosen
-    User::Retype(combo("CBGetYear")->lineEdit(), "2025");
+    User::Retype(combo("CBGetYear")->lineEdit(), "2100");
     click("cmdGetAny");
     ASSERT_EQ(boxes.calls().size(), 2u);
-    EXPECT_EQ(boxes.calls()[0].text, "ATTENTION: Only [ 28 ] Days in February 2025");
+    EXPECT_EQ(boxes.calls()[0].text, "ATTENTION: Only [ 28 ] Days in February 2100");
     EXPECT_EQ(boxes.calls()[1].text, "ATTENTION: No VALID Date selected - Try selecting again");
     User::Pick(combo("CBGetMonth"), "MARCH");
     User::Pick(combo("CBGetDay"), "15th");
 
     boxes.clear();
-    User::Retype(combo("CBGetYear")->lineEdit(), "2025");
+    User::Retype(combo("CBGetYear")->lineEdit(), "2100");
     click("cmdGetAny");
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text, "ATTENTION: No VALID Date selected - Try selecting again");
@@ -270,7 +270,7 @@ TEST_F(TimeGridTest, CalendarStepsAndPicks) {
         return calendar->Value();
     };
     EXPECT_EQ(step(QDate(2010, 1, 12), "cmdCalDECR"), QDate(2010, 12, 12));
-    EXPECT_EQ(step(QDate(2024, 12, 5), "cmdCalINCR"), QDate(2010, 1, 5));
+    EXPECT_EQ(step(QDate(2099, 12, 5), "cmdCalINCR"), QDate(2010, 1, 5));
     EXPECT_EQ(step(QDate(2015, 1, 31), "cmdCalDECR"), QDate(2014, 12, 31));
     EXPECT_EQ(step(QDate(2014, 3, 31), "cmdCalINCR"), QDate(2014, 4, 30)) << "a day the month lacks keeps a valid date";
 

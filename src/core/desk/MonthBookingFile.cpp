@@ -4,6 +4,7 @@
 #include "core/FileLock.h"
 #include "core/TextLines.h"
 #include "core/TextUtil.h"
+#include "core/desk/ListDate.h"
 #include "core/desk/RegNo.h"
 
 #include <algorithm>
@@ -64,8 +65,13 @@ std::string MonthFilePath(const std::string& dataRoot, std::string_view yymmOrRe
 SaveResult SaveNewBooking(const std::string& dataRoot, const BookingFields& rec, const TimeCellTexts& times,
                           const LocalDateTime& now, std::string_view bookedYearText, std::string_view monthNo,
                           bool sync) {
-    // A year or month that does not make four digits would file the booking
-    // under a month it was not booked for.
+    // A year the lists cannot show would hide the booking; one that is not
+    // four digits would file it under a year it was not booked for.
+    if (ListDate::YearDigits(bookedYearText).empty())
+        return {{ErrorNumber::PathFileAccess, "Path/File access error (the booking year must be one of " +
+                                                  std::to_string(ListDate::FirstYear) + " to " +
+                                                  std::to_string(ListDate::LastYear) + ")"},
+                {}};
     const std::string yymm = BookedYearMonth(bookedYearText, monthNo);
     if (yymm.size() != 4 || yymm.find_first_not_of("0123456789") != std::string::npos || yymm.substr(2) < "01" ||
         yymm.substr(2) > "12")

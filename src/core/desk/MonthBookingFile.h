@@ -45,7 +45,8 @@ struct SaveResult {
 // moving on a second at a time while the number is taken in its month file,
 // and adds the booking's line at the end of that file (created when missing),
 // rewriting it atomically. 76: the Record folder is missing (it is never
-// created); 75: year and month do not make a month "yymm".
+// created); 75: the year is not a four-digit year the lists show
+// (ListDate::YearDigits), or the month is no month "01".."12".
 SaveResult SaveNewBooking(const std::string& dataRoot, const BookingFields& rec, const TimeCellTexts& times,
                           const LocalDateTime& now, std::string_view bookedYearText, std::string_view monthNo,
                           bool sync = true);

@@ -102,7 +102,7 @@ void frmMultiDelete::buildControls() {
     CBMDELMonth->addItem(QStringLiteral("All Months"));
     for (const std::string& month : ListDate::MonthNames())
         CBMDELMonth->addItem(FromBytes(month));
-    for (int year = ListDate::FirstYear; year <= ListDate::LastYear(); ++year)
+    for (int year = ListDate::FirstYear; year <= ListDate::LastYear; ++year)
         CBMDELYear->addItem(QString::number(year));
     for (const char* key : {"ANY TEXT", "NAME", "CATEGORY", "CAR REGISTRATION", "DEPARTMENT", "ORGANISATION",
                             "REPORTING TO", "BUILDING/LOCATION", "REFERENCE NO", "HOME ADDRESS"})
