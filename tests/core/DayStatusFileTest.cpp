@@ -124,7 +124,7 @@ TEST_F(DayStatusFile, RebuildKeepsStampsAddsBlankLinesAndDropsWhatNoLongerQualif
     EXPECT_EQ(Contents(StatusPath()), "");
 }
 
-TEST_F(DayStatusFile, StampFindsLinesByAnyLineEndAndKeepsEveryOtherLine) {
+TEST_F(DayStatusFile, StampFindsLinesByAnyLineEndOrRunTogetherAndKeepsEveryOtherLine) {
     const std::string a = LineOf({"120601090000", "Ann", "Lee", {{15, "09:15"}}});
     const std::string b = LineOf({"120602090000", "Bo", "Ray", {{15, "09:15"}}});
     const std::string c = LineOf({"120603090000", "Cy", "Day", {{15, "09:15"}}});
@@ -134,6 +134,14 @@ TEST_F(DayStatusFile, StampFindsLinesByAnyLineEndAndKeepsEveryOtherLine) {
     std::string stamped = b;
     DayStatus::SetTimes(stamped, "11:11", "12:12");
     EXPECT_EQ(Contents(StatusPath()), FileOf({a, stamped, odd, "", c}));
+
+    // Bookings run together on one line are copied, stamped and written alone.
+    Write(StatusPath(), a + b + "\r\n" + c);
+    ASSERT_EQ(DayStatus::UpdateStatusLine(data.root, "120602090000", "11:11", "12:12", false).stampedLines, 1);
+    EXPECT_EQ(Contents(StatusPath()), FileOf({a, stamped, c}));
+    Write(data.month("1206"), a + b + "\r\n");
+    ASSERT_FALSE(DayStatus::Build(data.root, false));
+    EXPECT_EQ(StatusLines(), (std::vector<std::string>{a, stamped}));
 }
 
 TEST_F(DayStatusFile, StampWithoutTodaysFileBuildsItFirst) {

@@ -124,6 +124,13 @@ TEST(BulkDeleteTest, MonthAndDayDeletionsDropTheLinesTheyPick) {
     EXPECT_EQ(r.deleted, 2);
     EXPECT_EQ(Contents(path), FileOf({broken}));
 
+    // Bookings run together on one line are judged and kept each alone;
+    // what follows a booking that goes, and is no booking, stays.
+    Write(path, john + ann + "\r\n" + joan + " and a note");
+    r = Maintenance::DeleteFromMonth(path, DeleteRule::Day, "ANY TEXT", "", 5, false);
+    EXPECT_EQ(r.deleted, 2);
+    EXPECT_EQ(Contents(path), FileOf({ann, " and a note"}));
+
     EXPECT_EQ(Maintenance::DeleteFromMonth(data.month("1604"), DeleteRule::Day, "", "", 1, false).error.number, 53);
     EXPECT_FALSE(fs::exists(data.month("1604")));
     EXPECT_FALSE(Maintenance::EmptyMonthFile(data.month("1604"), false));

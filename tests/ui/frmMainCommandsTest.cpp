@@ -292,9 +292,10 @@ TEST_F(CommandsTest, DeleteAsksAndRemovesTheLine) {
         EXPECT_EQ(entry.path().filename().string().find("NEW"), std::string::npos) << entry.path();
 }
 
-// Bookings of a file whose line ends an editor or a copy changed: each is
-// listed, updated and deleted alone, and the file is written back in CR LF.
-TEST_F(CommandsTest, BookingsSeparatedByLoneLineEndsAreListedAndStoredAlone) {
+// Bookings of a file whose line ends an editor or a copy changed, or that
+// another program ran together on one line: each is listed, updated and
+// deleted alone, and the file is written back in CR LF, a line a booking.
+TEST_F(CommandsTest, BookingsSeparatedByLoneLineEndsOrNoneAreListedAndStoredAlone) {
     std::vector<std::string> lines;
     for (const char* first : {"Ann", "Bob", "Cy"}) {
         BookingFields rec;
@@ -326,6 +327,30 @@ TEST_F(CommandsTest, BookingsSeparatedByLoneLineEndsAreListedAndStoredAlone) {
     click("cmdDelete");
     EXPECT_EQ(main->windowTitle(), "Brantholm Solutions Kestrane  [ One Booking DELETED ]");
     EXPECT_EQ(FileLines(monthFile("1403")), (std::vector<std::string>{lines[0], lines[2]}));
+    EXPECT_EQ(ListedRows(grid("StatGrid")), 2);
+
+    std::ofstream(monthFile("1403"), std::ios::binary) << lines[0] << lines[1] << "\r\n" << lines[2] << "\r\n";
+    listDay(19);
+    listDay(20);
+    ASSERT_EQ(ListedRows(grid("StatGrid")), 3);
+    EXPECT_EQ(grid("StatGrid")->Cell(2, 0).Text(), "140315090001");
+    openListRow(1);
+    ASSERT_EQ(box("FirstNameTB")->text(), "Ann");
+    retype("PersMobTB", "07700 900124");
+    QTest::keyClick(box("PersMobTB"), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(main->windowTitle(), "Brantholm Solutions Kestrane  [ Record 140315090000 UPDATED ]");
+    stored = FileLines(monthFile("1403"));
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[0].substr(51, 12), "07700 900124");
+    EXPECT_EQ(stored[0].size(), 1186u);
+    EXPECT_EQ(stored[1], lines[1]);
+    EXPECT_EQ(stored[2], lines[2]);
+    EXPECT_EQ(ListedRows(grid("StatGrid")), 3);
+
+    std::ofstream(monthFile("1403"), std::ios::binary) << lines[0] << lines[1] << "\r\n" << lines[2] << "\r\n";
+    boxes.queue(vb::vbYes);
+    click("cmdDelete");
+    EXPECT_EQ(FileLines(monthFile("1403")), (std::vector<std::string>{lines[1], lines[2]}));
     EXPECT_EQ(ListedRows(grid("StatGrid")), 2);
 }
 

@@ -61,8 +61,7 @@ FileError CollectTodaysLines(const std::string& dataRoot, const LocalDateTime& t
         }
         // Only the current month's file books today's day number for today.
         const bool currentMonth = k == 0;
-        for (const RawLine& raw : SplitRawLines(bytes)) {
-            const std::string_view line = raw.text;
+        for (const std::string_view line : SplitBookingLines(bytes)) {
             const bool booked = currentMonth && !Text::IsBlank(ColumnText(line, Columns::DaySlot(today.day)));
             // A blank pass end covers no day; most lines have no pass.
             const std::string_view passEnd = ColumnText(line, Columns::PassEnd);
@@ -85,9 +84,8 @@ void CarryStamps(std::vector<std::string>& taken, bool newFile, std::string_view
     }
     using Stamps = std::pair<std::string_view, std::string_view>;
     std::unordered_map<std::string_view, Stamps> stamps;
-    for (const RawLine& old : SplitRawLines(oldBytes))
-        stamps.insert_or_assign(ColumnText(old.text, Columns::RegNo),
-                                Stamps{ArrivalTime(old.text), DepartureTime(old.text)});
+    for (const std::string_view old : SplitBookingLines(oldBytes))
+        stamps.insert_or_assign(ColumnText(old, Columns::RegNo), Stamps{ArrivalTime(old), DepartureTime(old)});
     if (stamps.empty())
         return;
     for (std::string& line : taken) {
@@ -218,12 +216,12 @@ StampResult UpdateStatusLine(const std::string& dataRoot, std::string_view regNo
                 return {};
             } else {
                 out.reserve(bytes.size() + 2);
-                for (const RawLine& raw : SplitRawLines(bytes)) {
-                    if (key.empty() || LineKey(raw.text) != key) {
-                        AppendLine(out, raw.text);
+                for (const std::string_view raw : SplitBookingLines(bytes)) {
+                    if (key.empty() || LineKey(raw) != key) {
+                        AppendLine(out, raw);
                         continue;
                     }
-                    std::string line(raw.text);
+                    std::string line(raw);
                     SetTimes(line, arrival, departure);
                     AppendLine(out, line);
                     ++result.stampedLines;

@@ -1,6 +1,5 @@
 #include "core/desk/OnSiteList.h"
 
-#include "core/TextLines.h"
 #include "core/TextUtil.h"
 #include "core/desk/BookingRecord.h"
 #include "core/desk/DayStatusFile.h"
@@ -49,8 +48,7 @@ ListResult BuildOnSiteListOf(std::string bytes, const LocalDateTime& today) {
     auto list = std::make_shared<BookingList>(std::move(bytes));
 
     const char month[2] = {static_cast<char>('0' + today.month / 10), static_cast<char>('0' + today.month % 10)};
-    for (const RawLine& raw : SplitRawLines(list->Bytes())) {
-        const std::string_view line = raw.text;
+    for (const std::string_view line : SplitBookingLines(list->Bytes())) {
         // A pass holder from another month is not expected on today's day number.
         const std::string_view regNo = ColumnText(line, Columns::RegNo);
         const bool expected = !Text::IsBlank(ColumnText(line, Columns::DaySlot(today.day))) &&

@@ -44,23 +44,27 @@ DeleteOutcome DeleteFromMonth(const std::string& path, DeleteRule rule, std::str
                 return {};
             kept.clear();
             kept.reserve(bytes.size());
-            for (const RawLine& line : SplitRawLines(bytes)) {
+            for (const std::string_view line : SplitBookingLines(bytes)) {
                 bool drop = false;
                 switch (rule) {
                 case DeleteRule::MatchingInMonth:
-                    drop = matcher.Matches(line.text);
+                    drop = matcher.Matches(line);
                     break;
                 case DeleteRule::Day:
-                    drop = DayBooked(line.text, day);
+                    drop = DayBooked(line, day);
                     break;
                 case DeleteRule::MatchingOnDay:
-                    drop = DayBooked(line.text, day) && matcher.Matches(line.text);
+                    drop = DayBooked(line, day) && matcher.Matches(line);
                     break;
                 }
-                if (drop)
-                    ++outcome.deleted;
-                else
-                    AppendLine(kept, line.text);
+                if (!drop) {
+                    AppendLine(kept, line);
+                    continue;
+                }
+                ++outcome.deleted;
+                // Only the booking goes; what another program left after it stays.
+                if (!TailOf(line).empty())
+                    AppendLine(kept, TailOf(line));
             }
             if (outcome.deleted == 0) {
                 outcome.error = {ErrorNumber::NothingFound, "Nothing to delete"};
