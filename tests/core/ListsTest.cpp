@@ -130,9 +130,9 @@ TEST(OnSiteList, ShowsTodaysExpectedTimesAndColoursTheStamps) {
         shown.push_back(Shown(OnSiteList, onSite, r, 5, 7));
     EXPECT_EQ(shown, (std::vector<std::string>{
                          "09:15|  -  |  -  ", "09:15|10:15{FF}|  -  ", "  -  |10:15{808080}|11:00{8000}",
-                         "  -  |10:15{FF}|09:00", // departure before arrival: still on site
-                         "  -  |  -  |  -  ",     // midnight counts as no arrival
-                         "  -  |  -  |  -  ",     // a pass holder of another month is not expected
+                         "  -  |10:15{808080}|09:00{8000}", // a departure after midnight is one
+                         "  -  |00:00{808080}|11:00{8000}", // so is an arrival at midnight
+                         "  -  |  -  |  -  ",               // a pass holder of another month is not expected
                      }));
     EXPECT_EQ(Shown(OnSiteList, onSite, 2), "120603090000|Cy|Day|" + Pad("Harwell Fixings", 50) + "|" +
                                                 Pad("VISITOR", 20) + "|  -  |10:15{808080}|11:00{8000}|10-06-2012|" +
