@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -281,14 +280,12 @@ class MidnightTest : public StatusTest, public ::testing::WithParamInterface<Mid
     void SetUp() override {
         DeskWindowTest::SetUp();
         const LocalDateTime& day = GetParam().lastDay;
-        char yymm[8], number[2][16];
-        std::snprintf(yymm, sizeof yymm, "%02d%02d", day.year % 100, day.month);
-        for (int i = 0; i < 2; ++i)
-            std::snprintf(number[i], sizeof number[i], "%s01090%03d", yymm, i);
-        ann = number[0];
-        bob = number[1];
-        std::ofstream(monthFile(yymm), std::ios::binary) << bookingLine(number[0], "Ann", "Lee", day.day, "09:15")
-                                                         << bookingLine(number[1], "Bob", "Stone", day.day, "14:00");
+        const std::string yymm = std::to_string(day.year % 100 * 100 + day.month);
+        ann = yymm + "01090000";
+        bob = yymm + "01090001";
+        std::ofstream(monthFile(yymm.c_str()), std::ios::binary)
+            << bookingLine(ann.c_str(), "Ann", "Lee", day.day, "09:15")
+            << bookingLine(bob.c_str(), "Bob", "Stone", day.day, "14:00");
         openOn({day.year, day.month, day.day, 14, 20, 0});
         boxes.clear();
     }
