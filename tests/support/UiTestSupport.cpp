@@ -144,6 +144,17 @@ void ClickHeading(Grid* grid, int col) {
     QTest::mouseClick(headings->viewport(), Qt::LeftButton, {}, at);
 }
 
+void TabTo(QWidget* window, const char* name) {
+    for (int i = 0; i < 100 && window->focusWidget() && window->focusWidget()->objectName() != name; ++i)
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(window->focusWidget()) << "nothing has the focus";
+    EXPECT_EQ(window->focusWidget()->objectName().toStdString(), name);
+}
+
+void Press(QWidget* window, Qt::Key key) {
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, key);
+}
+
 void Type(const QString& text) {
     for (const QChar c : text)
         TypeText(QApplication::focusWidget(), QString(c));

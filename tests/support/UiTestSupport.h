@@ -91,6 +91,10 @@ void Click(QWidget* window, const char* buttonName);
 void ClickCell(QWidget* window, Grid* grid, int row, int col);
 // A click on a grid's column heading.
 void ClickHeading(Grid* grid, int col);
+// Tab, key by key, until the control of that name has the window's focus.
+void TabTo(QWidget* window, const char* name);
+// A key to whatever control of the window has the focus.
+void Press(QWidget* window, Qt::Key key);
 // Types text key by key into whichever control has the focus at each key,
 // as a cell editor opened by the first key takes the rest; "\n" is Return.
 void Type(const QString& text);

@@ -601,6 +601,23 @@ TEST_F(CommandsTest, OpeningAnotherRowAsksAboutChanges) {
     click("cmdSAVE");
     ASSERT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(boxes.calls()[1].text, "New Booking made for JO LI in MARCH 2014 Ok");
+
+    // No drops a new booking and opens the row chosen; on an empty row
+    // nothing opens, and it stays a new booking that SAVE stores.
+    const std::vector<std::string> stored = FileLines(monthFile("1403"));
+    for (const int row : {1, 10}) {
+        newBooking("Eve", "Fox");
+        boxes.clear();
+        boxes.queue(vb::vbNo);
+        openListRow(row);
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].text, "The NEW booking for EVE FOX has not been saved.\r\nDo you wish to save it? ");
+        EXPECT_EQ(FileLines(monthFile("1403")), stored);
+        EXPECT_EQ(box("RegNoTB")->text(), row == 1 ? grid("StatGrid")->Cell(1, 0).Text() : "NEW Booking");
+    }
+    QTest::keyClick(box("FirstNameTB"), Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[1].text, "New Booking made for EVE FOX in MARCH 2014 Ok");
 }
 
 TEST_F(CommandsTest, DayListRulesAndMessages) {

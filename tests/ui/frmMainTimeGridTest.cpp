@@ -297,4 +297,22 @@ TEST_F(TimeGridTest, CalendarStepsAndPicks) {
     EXPECT_EQ(calendar->Value(), QDate(2014, 3, 15));
     click("cmdListCal");
     EXPECT_TRUE(Control<QFrame>(&w, "PicCal1")->isHidden());
+
+    // Picked by the keys, the date leaves the focus on the calendar button:
+    // the next key types nothing into the booking under the panel.
+    click("cmdNEW");
+    auto* firstName = Control<QLineEdit>(&w, "FirstNameTB");
+    User::Retype(firstName, QStringLiteral("Jo"));
+    User::Press(&w, Qt::Key_F2);
+    User::TabTo(&w, "cmdListCal");
+    User::Press(&w, Qt::Key_Return);
+    ASSERT_FALSE(Control<QFrame>(&w, "PicCal1")->isHidden());
+    User::TabTo(&w, "qt_calendar_calendarview");
+    User::Press(&w, Qt::Key_Left);
+    User::Press(&w, Qt::Key_Return);
+    EXPECT_TRUE(Control<QFrame>(&w, "PicCal1")->isHidden());
+    EXPECT_EQ(combo("CBGetDay")->currentText(), "14th");
+    EXPECT_EQ(w.focusWidget()->objectName().toStdString(), "cmdListCal");
+    User::Press(&w, Qt::Key_Q);
+    EXPECT_EQ(firstName->text(), "Jo");
 }
