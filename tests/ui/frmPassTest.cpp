@@ -108,9 +108,9 @@ class PassTest : public DeskWindowTest {
         });
         if (!main->isActiveWindow())
             User::ShowActive(main); // the desk is active again once a window over it has gone
-        QTest::qWait(KeysSettle);
+        User::WaitForKeys(main);
         QTest::keyClick(main, Qt::Key_F9);
-        QTest::qWait(KeysSettle);
+        User::WaitForKeys(main); // the next keys are the desk's again
         return opened;
     }
     // A booking of the 20th opened from the day list.
@@ -169,12 +169,11 @@ class PassTest : public DeskWindowTest {
         return t;
     }
     // Keys pressed in the moment after a window over this one closed, or a
-    // date was picked, go nowhere: the milliseconds a test waits for that.
-    static constexpr int KeysSettle = 20;
+    // date was picked, go nowhere: Tab waits until they reach the window.
     static void tabTo(QWidget* window, const char* name) {
         window->activateWindow(); // as the window manager does when a window over it closes
-        EXPECT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }));
-        QTest::qWait(KeysSettle);
+        EXPECT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 20000));
+        User::WaitForKeys(window);
         for (int i = 0; i < 100 && window->focusWidget() && window->focusWidget()->objectName() != name; ++i)
             QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
         ASSERT_TRUE(window->focusWidget());
@@ -183,7 +182,7 @@ class PassTest : public DeskWindowTest {
     // A key as the window system gives it: to whatever has the focus now, or
     // as soon as a window has it again when one has just closed.
     static void press(Qt::Key key) {
-        ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }, 20000));
         QTest::keyClick(QGuiApplication::focusWindow(), key);
     }
     static QString focusName(QWidget* window) {
@@ -291,7 +290,7 @@ TEST_F(PassTest, ValidityFollowsTheCombosAndTheCalendar) {
         EXPECT_EQ(cardText(w, "PASSValidTB"), "DAY PASS  15 MAR 2014");
         EXPECT_EQ(Control<QLabel>(&w, "laDayNotice")->text(), "PRINTING PASS ONLY VALID TODAY");
 
-        QTest::qWait(KeysSettle); // after the date picked
+        User::WaitForKeys(&w); // after the date picked
         QTest::keyClick(&w, Qt::Key_F1);
         EXPECT_EQ(state.HelpTopic, 100);
     });
@@ -487,21 +486,35 @@ TEST_F(PassTest, ASecondQuickReturnGoesNowhere) {
     const std::string pass = passFields(line());
     ASSERT_EQ(pass.substr(0, 10), "15-03-2014");
 
-    StartUp::SetPauseScale(1.0); // the second press 100 ms after the first, as a hand makes it
-    const auto twice = [](Qt::Key key) {
-        QTimer::singleShot(100, [key] { press(key); });
+    const RealTimePauses realTime; // the second press 100 ms after the first, as a hand makes it
+    int secondPresses = 0;         // sent later, still to come
+    const auto twice = [&](Qt::Key key) {
+        ++secondPresses;
+        QTimer::singleShot(100, [&, key] {
+            press(key);
+            --secondPresses;
+        });
         press(key);
     };
     // A window closed by the first press: the second comes just after, to the window under it, active again.
-    const auto twiceClosing = [](QWidget* window, Qt::Key key) {
+    const auto twiceClosing = [&](QWidget* window, Qt::Key key) {
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 20000));
         QWidget* under = window->parentWidget()->window();
-        QObject::connect(static_cast<QDialog*>(window), &QDialog::finished, under, [under, key] {
+        ++secondPresses;
+        QObject::connect(static_cast<QDialog*>(window), &QDialog::finished, under, [&, under, key] {
             under->activateWindow();
-            QTimer::singleShot(50, under, [key] { press(key); });
+            QTimer::singleShot(50, under, [&, key] {
+                press(key);
+                --secondPresses;
+            });
         });
         press(key);
+    };
+    // The second press has come and gone, and keys reach the window again.
+    const auto settled = [&](QWidget* window) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return secondPresses == 0; }, 20000));
+        User::WaitForKeys(window);
     };
     boxes.clear();
     int cameras = 0, libraries = 0, passWindows = 0;
@@ -532,14 +545,14 @@ TEST_F(PassTest, ASecondQuickReturnGoesNowhere) {
         for (const char* opener : {"cmdCapture", "cmdGetPhoto"}) {
             tabTo(&w, opener);
             press(Qt::Key_Return);
-            QTest::qWait(500);
+            settled(&w);
             EXPECT_TRUE(w.isVisible());
             EXPECT_EQ(focusName(&w), opener);
         }
 
         tabTo(&w, "cmdPrintPass");
         twice(Qt::Key_Return);
-        QTest::qWait(500);
+        settled(&w);
         EXPECT_EQ(texts(), QStringList{}) << "the second Return pressed Remove";
         EXPECT_EQ(focusName(&w), "cmdPrintPass");
 
@@ -558,7 +571,7 @@ TEST_F(PassTest, ASecondQuickReturnGoesNowhere) {
         tabTo(&w, "qt_calendar_calendarview");
         QTest::keyClick(w.focusWidget(), Qt::Key_Right);
         twice(Qt::Key_Return);
-        QTest::qWait(500);
+        settled(&w);
         EXPECT_FALSE(panel->isVisible());
         EXPECT_EQ(Control<QLineEdit>(&w, "PassTodayTB")->text(), "16-03-2014");
         EXPECT_EQ(focusName(&w), "cmdCal");
@@ -567,9 +580,8 @@ TEST_F(PassTest, ASecondQuickReturnGoesNowhere) {
     for (int visit = 1; visit <= 2; ++visit) {
         tabTo(main, "cmdGetCARD");
         press(Qt::Key_Return);
-        QTest::qWait(500);
+        settled(main);
     }
-    StartUp::SetPauseScale(0.01);
     VideoCaptureDevices::SetMaker(nullptr);
     EXPECT_EQ(passWindows, 2);
     EXPECT_EQ(cameras, 1);
