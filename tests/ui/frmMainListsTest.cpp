@@ -349,8 +349,16 @@ TEST_F(ListsTest, PrintSetsUpThePageForTheListOnScreen) {
     search("NAME", "nobody");
     EXPECT_EQ(printedTitle(), "My Company    Visitor List [ Part ]   March 2016");
     EXPECT_EQ(page.PrintRows, 0);
+    // The on-site list is today's, whatever day the boxes show, and says so,
+    // also after midnight has passed with the desk open.
     QTest::keyClick(main, Qt::Key_F5);
-    EXPECT_EQ(printedTitle(), "My Company    Visitor On-Site Status:  5th March 2016  as at  10:30");
+    EXPECT_EQ(printedTitle(), "My Company    Visitor On-Site Status:  15th March 2014  as at  10:30");
+    Clock::Pin({2014, 3, 31, 23, 59, 0});
+    QTest::keyClick(main, Qt::Key_F5);
+    Clock::Pin({2014, 4, 1, 0, 1, 0});
+    EXPECT_EQ(printedTitle(), "My Company    Visitor On-Site Status:  31st March 2014  as at  00:01");
+    QTest::keyClick(main, Qt::Key_F5);
+    EXPECT_EQ(printedTitle(), "My Company    Visitor On-Site Status:  1st April 2014  as at  00:01");
 }
 
 // Booking numbers, dates, times, stamps, pass words and the shipped

@@ -332,10 +332,13 @@ void ListsPanel::ListTodayStatus() {
     const DayStatus::BuildResult built = arrival_.BuildDayStatusFile();
     state_.ListMode = ListMode::OnSite;
     dates_.setDayColour(0);
+    // The list is today's whatever day the list boxes show, and its title says
+    // the day it was made for, also once midnight has passed with it on screen.
+    onSiteDay_ = Clock::Now();
     // A status file that could not be written still lists the day's bookings;
     // the caption says why it was not written.
-    const Lists::ListResult list = Lists::BuildTodaysOnSiteList(state_.settings.DataRoot, Clock::Now(),
-                                                                built.error ? built.content : std::nullopt);
+    const Lists::ListResult list =
+        Lists::BuildTodaysOnSiteList(state_.settings.DataRoot, onSiteDay_, built.error ? built.content : std::nullopt);
     show(Lists::OnSiteList, list, Errors::Place::OnSiteList);
 }
 
@@ -356,9 +359,13 @@ QString ListsPanel::PrintTitle() const {
         return site + QStringLiteral("    Visitor List  -  ") + month + u' ' + year;
     case ListMode::Search:
         return site + QStringLiteral("    Visitor List [ Part ]   ") + month + u' ' + year;
-    case ListMode::OnSite:
-        return site + QStringLiteral("    Visitor On-Site Status:  ") + day + u' ' + month + u' ' + year +
-               QStringLiteral("  as at  ") + QString::fromStdString(Clock::Now().TimeText());
+    case ListMode::OnSite: {
+        const QString listMonth = QString::fromStdString(ListDate::MonthNames()[onSiteDay_.month - 1]);
+        return site + QStringLiteral("    Visitor On-Site Status:  ") +
+               QString::fromStdString(ListDate::DayEntries()[onSiteDay_.day]) + u' ' + listMonth.left(1) +
+               listMonth.mid(1).toLower() + u' ' + QString::number(onSiteDay_.year) + QStringLiteral("  as at  ") +
+               QString::fromStdString(Clock::Now().TimeText());
+    }
     }
     return site;
 }
