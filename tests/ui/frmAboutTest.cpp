@@ -154,6 +154,19 @@ TEST_F(AboutTest, MainWindowLogoOpensAbout) {
     QTest::mouseClick(logo, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(opened, "frmAbout");
     EXPECT_FALSE(hovered());
+
+    // The keys reach it too: Tab, then Return or Space.
+    User::ShowActive(&main);
+    User::TabTo(&main, "qxlogoIM");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        opened.clear();
+        auto byKey = OnNextModal([&](QWidget* w) {
+            opened = w->objectName();
+            w->close();
+        });
+        User::Press(&main, key);
+        EXPECT_EQ(opened, "frmAbout") << QKeySequence(key).toString().toStdString();
+    }
 }
 
 TEST_F(AboutTest, ClosingTheMainWindowAsksFirst) {

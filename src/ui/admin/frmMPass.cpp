@@ -392,6 +392,9 @@ void frmMPass::ShowPasswordMode() {
 
 void frmMPass::SubmitPassword() {
     using Outcome = PasswordRules::SubmitDecision::Outcome;
+    // Another program sharing the settings file may have changed the password since this one read it.
+    if (const std::optional<UserSettings> stored = modUsrSettings::StoredSettings(state_))
+        state_.settings.SettingsPassword = stored->SettingsPassword;
     const PasswordRules::SubmitDecision d = PasswordRules::DecideSubmit(
         {verifyOld_, state_.SettingsPasswordMode, entryBytes(), state_.settings.SettingsPassword, state_.NewPassword1});
 
@@ -464,7 +467,8 @@ bool frmMPass::saveNewPassword(const std::string& password) {
     const bool oldGiven = state_.SettingsPasswordGiven;
     state_.settings.SettingsPassword = password;
     state_.SettingsPasswordGiven = true;
-    const FileError err = modUsrSettings::SaveSettings(state_);
+    constexpr modUsrSettings::SettingsMember onlyPassword[] = {&UserSettings::SettingsPassword};
+    const FileError err = modUsrSettings::SaveSettings(state_, onlyPassword);
     if (!err)
         return true;
     state_.settings.SettingsPassword = oldPassword;
@@ -537,13 +541,13 @@ void frmMPass::MPWLa_MouseUp(int i, int yTwips) {
 
 void frmMPass::pressButton(int i) {
     switch (i) {
-    case 0:
+    case ChangeButton:
         PromptExistingPassword();
         break;
-    case 1:
+    case CancelButton:
         CancelPassword();
         break;
-    case 2:
+    case OkButton:
         SubmitPassword();
         break;
     default:

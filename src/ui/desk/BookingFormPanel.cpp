@@ -9,6 +9,7 @@
 #include "core/startup/Helpers.h"
 #include "platform/Latin1Text.h"
 #include "platform/MsgBox.h"
+#include "platform/PictureFile.h"
 #include "platform/Shell.h"
 #include "platform/VbColor.h"
 #include "platform/VbKeys.h"
@@ -23,13 +24,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <filesystem>
+#include <array>
 
 using namespace Widgets;
 
 namespace {
 bool blank(const QString& s) {
     return s.trimmed().isEmpty();
+}
+
+// A drop-down showing its design text has no entry chosen, so the first
+// Down gives the first entry, whatever the box held before.
+void showDesignText(QComboBox* box, const QString& text) {
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
 }
 
 template <typename Box> Box* placed(Box* box, const char* name, QRect at, int maxLength) {
@@ -320,13 +328,16 @@ bool BookingFormPanel::eventFilter(QObject* watched, QEvent* event) {
 
 // --- Showing and clearing -------------------------------------------------------------------
 
+std::array<QLineEdit*, 14> BookingFormPanel::textBoxes() const {
+    return {RegNoTB,    FirstNameTB, LastNameTB, PersGendTB, PersMobTB,  PersCarRegTB, PersEmailTB,
+            CatOrganTB, CatPartyTB,  CatAdrTB,   CatDDITB,   CatPCodeTB, CatAltTTB,    CatEMATB};
+}
+
 void BookingFormPanel::clear() {
-    for (QLineEdit* b : {RegNoTB, FirstNameTB, LastNameTB, static_cast<QLineEdit*>(PersGendTB), PersMobTB, PersCarRegTB,
-                         static_cast<QLineEdit*>(PersEmailTB), CatOrganTB, CatPartyTB, CatAdrTB, CatDDITB, CatPCodeTB,
-                         CatAltTTB, static_cast<QLineEdit*>(CatEMATB)})
+    for (QLineEdit* b : textBoxes())
         b->clear();
-    CataCB->setEditText(QStringLiteral("VISITOR"));
-    Dept1CB->setEditText(Latin1::FromBytes(BookingRules::DepartmentPlaceholder));
+    showDesignText(CataCB, QStringLiteral("VISITOR"));
+    showDesignText(Dept1CB, Latin1::FromBytes(BookingRules::DepartmentPlaceholder));
     SetLabelLook(PassPrntdLa, QStringLiteral("No Pass on-File"), 0xE6E6E6);
     SetLabelLook(PhotoOnFLa, QStringLiteral("NO PHOTO"), 0xE6E6E6);
 }
@@ -356,6 +367,10 @@ void BookingFormPanel::showFields(const BookingFields& r) {
     CatPCodeTB->setText(Latin1::FromBytes(r.OrganisationPostCode));
     CatAltTTB->setText(Latin1::FromBytes(r.AlternativePhone));
     CatEMATB->setText(Latin1::FromBytes(r.OrganisationEmail));
+    for (QLineEdit* b : textBoxes())
+        BookingBoxes::ShowStart(b);
+    for (QComboBox* box : {CataCB, Dept1CB})
+        BookingBoxes::ShowStart(box->lineEdit());
     // The combos only take a value from their lists when chosen; shown here, they hold the booking's own.
     state_.CurrentRecord.Category = r.Category;
     state_.CurrentRecord.Department = r.Department;
@@ -364,8 +379,7 @@ void BookingFormPanel::showFields(const BookingFields& r) {
 void BookingFormPanel::ShowPhotoLabel() {
     const BookingFields& rec = state_.CurrentRecord;
     const std::string path = PhotoFile::PhotoFilePath(state_.settings.DataRoot, rec.RegNo, rec.FirstName, rec.LastName);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) {
+    if (IsPicture(path)) {
         state_.CurrentRecord.setPhotoOnFile(true);
         SetLabelLook(PhotoOnFLa, QStringLiteral("Photo on-File"), 0xFF00);
     } else {
@@ -418,8 +432,8 @@ void BookingFormPanel::LoadCustomLists() {
         for (const std::string& item : lists[1])
             Dept1CB->addItem(QStringLiteral(" ") + Latin1::FromBytes(item));
     }
-    CataCB->setEditText(category);
-    Dept1CB->setEditText(department);
+    showDesignText(CataCB, category);
+    showDesignText(Dept1CB, department);
     BookingBoxes::FitListToItems(CataCB);
     BookingBoxes::FitListToItems(Dept1CB);
     if (lists.size() == 2)
