@@ -7,6 +7,7 @@
 #include "DeskFiles.h"
 #include "LockHeldElsewhere.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -36,10 +37,7 @@ class FileLockTest : public ::testing::Test {
     }
     std::size_t lines() {
         const std::string bytes = Contents(month);
-        std::size_t n = 0;
-        for (std::size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos; at += 2)
-            ++n;
-        return n;
+        return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
     }
 
     DataFolder data;

@@ -18,20 +18,15 @@ class LockHeldElsewhere {
         pid_ = ::fork();
         if (pid_ == 0) {
             LockWaiting::SetWaiter({}); // no window events in here
-            ::close(ready[0]);
+            const FileLock lock(path);
+            char answer = lock.error() ? 'e' : 'h';
+            [[maybe_unused]] auto ignored = ::write(ready[1], &answer, 1);
             ::close(go[1]);
-            char answer = 'h';
-            {
-                const FileLock lock(path);
-                if (lock.error())
-                    answer = 'e';
-                [[maybe_unused]] auto ignored = ::write(ready[1], &answer, 1);
-                ignored = ::read(go[0], &answer, 1);
-            }
+            ignored = ::read(go[0], &answer, 1); // until the other end is closed
             ::_exit(0);
         }
-        ::close(ready[1]);
         ::close(go[0]);
+        ::close(ready[1]);
         toChild_ = go[1];
         char answer = 0;
         held_ = ::read(ready[0], &answer, 1) == 1 && answer == 'h';
@@ -42,14 +37,13 @@ class LockHeldElsewhere {
     LockHeldElsewhere& operator=(const LockHeldElsewhere&) = delete;
 
     bool held() const { return held_; }
-    pid_t pid() const { return pid_; }
 
     // The holder lets go and ends.
     void release() {
-        if (pid_ <= 0)
-            return;
-        ::close(toChild_);
-        ::waitpid(pid_, nullptr, 0);
+        if (pid_ > 0) {
+            ::close(toChild_);
+            ::waitpid(pid_, nullptr, 0);
+        }
         pid_ = -1;
     }
     // kill -9 while the lock is held: the process is dead, and stays
