@@ -1,10 +1,13 @@
+#include "LockHeldElsewhere.h"
 #include "UiTestSupport.h"
+#include "core/AtomicFile.h"
 #include "core/Clock.h"
 #include "core/desk/BookingRecord.h"
 #include "core/desk/DayStatusFile.h"
 #include "platform/ClickLabel.h"
 #include "platform/Grid.h"
 #include "platform/Platform.h"
+#include "platform/ShownPath.h"
 #include "platform/VbColor.h"
 #include "ui/desk/frmMain.h"
 
@@ -246,6 +249,25 @@ TEST_F(StatusTest, OutagesNeverLoseStampsAndSayWhatWasNotStored) {
         << main->windowTitle().toStdString();
     std::filesystem::remove(statusFile());
     std::filesystem::rename(statusFile() + ".away", statusFile());
+
+    // Another desk holds today's file's lock past the wait: the stamp is not
+    // stored, not shown as stamped, and the caption names the busy file.
+    {
+        using namespace std::chrono_literals;
+        LockWaiting::SetBounds(200ms, 50ms);
+        onSiteList();
+        const std::string before = readAll(statusFile());
+        LockHeldElsewhere holder(statusFile());
+        ASSERT_TRUE(holder.held());
+        User::ClickCell(main, grid(), 2, 6);
+        EXPECT_EQ(label("LaON_Site")->text(), "  -  ");
+        EXPECT_TRUE(main->windowTitle().contains("Time NOT stored: the file " +
+                                                 ShownPath::Text(FileBehindLinks(statusFile())) +
+                                                 " is being changed at another desk"))
+            << main->windowTitle().toStdString();
+        EXPECT_EQ(readAll(statusFile()), before);
+        LockWaiting::SetBounds(LockWaiting::WaitBound, LockWaiting::StaleBound);
+    }
 
     // A Status folder that cannot take files: the day's bookings are listed
     // all the same, and a stamp that was not stored is not shown as stamped.
