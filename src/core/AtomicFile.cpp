@@ -1,9 +1,14 @@
 #include "core/AtomicFile.h"
 
+#include "core/FileLock.h"
+#include "core/Writer.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
@@ -67,18 +72,50 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 }
 
 // A name of bounded length (even for a long target name) that no other
-// writer, in this process or another, picks at the same time.
+// writer, in this process or another, picks at the same time, and that tells
+// which host and process writes it: ".stem." host (8 hex digits), process
+// (8) and random digits (16), ".tmp".
 std::string TemporaryName(const std::string& path) {
     thread_local std::mt19937_64 generator{std::random_device{}()};
-    const std::uint64_t r = generator() ^ static_cast<std::uint64_t>(::getpid());
-    return InFolder(FolderOf(path), TemporaryPrefix(path) + Hex(r) + std::string(TemporaryEnd));
+    char owner[17];
+    std::snprintf(owner, sizeof owner, "%.8s%08lx", ThisHostKey().c_str(), static_cast<unsigned long>(::getpid()));
+    return InFolder(FolderOf(path), TemporaryPrefix(path) + owner + Hex(generator()) + std::string(TemporaryEnd));
 }
 
-bool IsTemporaryOf(std::string_view entry, const std::string& prefix) {
-    if (entry.size() != prefix.size() + HexDigits + TemporaryEnd.size() || !entry.starts_with(prefix) ||
-        !entry.ends_with(TemporaryEnd))
-        return false;
-    return IsHex(entry.substr(prefix.size(), HexDigits));
+constexpr std::size_t OwnerDigits = 16;
+
+// The digits of a temporary's name after its stem: with its writer, or (as
+// older desks named them) random digits alone.
+bool IsTemporaryDigits(std::string_view digits) {
+    return (digits.size() == HexDigits || digits.size() == OwnerDigits + HexDigits) &&
+           digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// No write takes this long: a temporary older than this (by its time against
+// this desk's clock) is a killed writer's, whichever host it wrote from. It
+// covers clocks of desks and server that disagree by less than that.
+constexpr std::time_t LeftoverAge = 60 * 60;
+
+// Whether the temporary entry of folder with those digits was left by a
+// writer that is gone: a process of this host that has ended, or a write
+// older than any write takes. A temporary of a live process, or of another
+// host, may be a rename away from being the file.
+bool IsLeftover(const std::string& folder, std::string_view entry, std::string_view digits) {
+    if (digits.size() == OwnerDigits + HexDigits && digits.substr(0, 8) == ThisHostKey() &&
+        ProcessIsGone(std::strtol(std::string(digits.substr(8, 8)).c_str(), nullptr, 16), 0))
+        return true;
+    struct stat st {};
+    return ::lstat(InFolder(folder, std::string(entry)).c_str(), &st) == 0 &&
+           std::time(nullptr) - st.st_mtime > LeftoverAge;
+}
+
+// The digits of entry when it is a temporary of the file whose temporaries
+// start with prefix; empty otherwise.
+std::string_view TemporaryDigitsOf(std::string_view entry, const std::string& prefix) {
+    if (!entry.starts_with(prefix) || !entry.ends_with(TemporaryEnd))
+        return {};
+    const std::string_view digits = entry.substr(prefix.size(), entry.size() - prefix.size() - TemporaryEnd.size());
+    return IsTemporaryDigits(digits) ? digits : std::string_view{};
 }
 
 // Removes the entries of folder that leftover picks; gives how many went.
@@ -122,9 +159,11 @@ FileError NotARegularFile(const struct stat& st) {
     return {ErrorNumber::PathFileAccess, "Path/File access error (not a regular file)"};
 }
 
-// As the system words a refused write, whoever runs the desk.
-FileError ReadOnlyFile() {
-    return FileErrorFromErrno(EACCES);
+// As the system words a refused write, whoever runs the desk, naming the file.
+FileError ReadOnlyFile(const std::string& path) {
+    FileError error = FileErrorFromErrno(EACCES);
+    error.path = path;
+    return error;
 }
 
 FileError FileBusy() {
@@ -241,14 +280,18 @@ FileError Replace(const std::string& path, std::string_view bytes, bool sync, co
     if (exists && !S_ISREG(old.st_mode))
         return NotARegularFile(old);
     if (exists && IsMarkedReadOnly(path))
-        return ReadOnlyFile();
+        return ReadOnlyFile(path);
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 20 && fd < 0; ++attempt) {
         temporary = TemporaryName(path);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return FileErrorFromErrno(errno);
+        if (fd < 0 && errno != EEXIST) {
+            FileError error = FileErrorFromErrno(errno);
+            if (error.number == ErrorNumber::PermissionDenied)
+                error.path = FolderOf(path); // the folder, not the file, refuses
+            return error;
+        }
     }
     if (fd < 0)
         return FileErrorFromErrno(EEXIST);
@@ -277,6 +320,10 @@ FileError Replace(const std::string& path, std::string_view bytes, bool sync, co
             ::unlink(temporary.c_str());
             return FileBusy();
         }
+    }
+    if (FileError taken = FileLock::CheckStillHeld(path)) {
+        ::unlink(temporary.c_str());
+        return taken;
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0)
         return fail(errno);
@@ -350,21 +397,27 @@ void SetBeforeChangeWritten(std::function<void(const std::string& path)> hook) {
 
 int RemoveLeftoverTemporaries(const std::string& path) {
     const std::string file = FileBehindLinks(path);
+    const std::string folder = FolderOf(file);
     const std::string prefix = TemporaryPrefix(file);
-    return RemoveFromFolder(FolderOf(file), [&](std::string_view entry) { return IsTemporaryOf(entry, prefix); });
+    return RemoveFromFolder(folder, [&](std::string_view entry) {
+        const std::string_view digits = TemporaryDigitsOf(entry, prefix);
+        return !digits.empty() && IsLeftover(folder, entry, digits);
+    });
 }
 
 int RemoveLeftoverTemporariesIn(const std::string& folder, std::string_view nameEnd) {
     return RemoveFromFolder(folder, [&](std::string_view entry) {
-        // "." stem "." random ".tmp"
+        // "." stem "." digits ".tmp"
         if (entry.size() < 1 + 1 + HexDigits + TemporaryEnd.size() || !entry.starts_with('.') ||
             !entry.ends_with(TemporaryEnd))
             return false;
         const std::string_view named = entry.substr(1, entry.size() - 1 - TemporaryEnd.size());
-        const std::string_view stem = named.substr(0, named.size() - HexDigits - 1);
-        if (named[stem.size()] != '.' || !IsHex(named.substr(stem.size() + 1)))
+        const auto dot = named.find_last_of('.');
+        if (dot == std::string_view::npos || !IsTemporaryDigits(named.substr(dot + 1)))
             return false;
-        return IsLongNameStem(stem) ||
-               (stem.size() <= KeptNameLength && stem.size() > nameEnd.size() && stem.ends_with(nameEnd));
+        const std::string_view stem = named.substr(0, dot);
+        return (IsLongNameStem(stem) ||
+                (stem.size() <= KeptNameLength && stem.size() > nameEnd.size() && stem.ends_with(nameEnd))) &&
+               IsLeftover(folder, entry, named.substr(dot + 1));
     });
 }

@@ -15,7 +15,8 @@ struct stat;
 // temporary file is removed and the old file is untouched. A file marked
 // read-only is never replaced (70), nor is anything but a regular file (75).
 // Errors: 76 folder missing, 70 permission denied, 61 disk full, 75 any other
-// failure.
+// failure; FileLocked when the caller's FileLock of path was taken away as
+// stale before the rename.
 FileError WriteFileAtomically(const std::string& path, std::string_view bytes, bool sync = true);
 
 // What a change of a shared file makes of the bytes it was given: the whole
@@ -47,16 +48,17 @@ FileError ChangeLockedFile(const std::string& path, const ChangeOfFile& change, 
 // that is about to write, after the read; empty for none.
 void SetBeforeChangeWritten(std::function<void(const std::string& path)> hook);
 
-// Removes the temporary files that writers of path killed before their rename
-// left in its folder, and no other file's; gives how many went. Only for a
-// caller that holds the lock every writer of path holds (FileLock), so no
-// temporary still being written is taken for a leftover.
+// Removes the temporary files of path that writers killed before their
+// rename left in its folder, and no other file's; gives how many went. A
+// temporary's name tells its host and process: it goes when that process of
+// this host has ended, or when it is older than any write takes (an hour);
+// a temporary of a live process or, younger than that, of another host is
+// kept, as it may be a rename away from being the file.
 int RemoveLeftoverTemporaries(const std::string& path);
 
 // The same for every file in folder whose name ends in nameEnd (".bmp"):
 // also removes the temporaries of every name too long to stand whole in its
-// temporaries' names, which keep only its start. Only for a caller that holds
-// a lock every writer of such files in folder holds.
+// temporaries' names, which keep only its start.
 int RemoveLeftoverTemporariesIn(const std::string& folder, std::string_view nameEnd);
 
 // Reads the whole file at path into out. Errors: 53 file missing, 76 folder

@@ -25,15 +25,24 @@ int StartUp::PauseMilliseconds(double seconds) {
     return static_cast<int>(seconds * scale() * 1000.0 + 0.5);
 }
 
-void StartUp::Pause(double seconds) {
-    const int ms = PauseMilliseconds(seconds);
+namespace {
+void Wait(int ms, QEventLoop::ProcessEventsFlags flags) {
     ++waiting;
     if (ms <= 0 || !QCoreApplication::instance()) {
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(flags);
     } else {
         QEventLoop loop;
         QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
+        loop.exec(flags);
     }
     --waiting;
+}
+} // namespace
+
+void StartUp::Pause(double seconds) {
+    Wait(PauseMilliseconds(seconds), QEventLoop::AllEvents);
+}
+
+void StartUp::PauseHoldingInput(int milliseconds) {
+    Wait(milliseconds, QEventLoop::ExcludeUserInputEvents);
 }

@@ -6,6 +6,10 @@ namespace StartUp {
 // midnight or a change of the system time still ends on time.
 void Pause(double seconds);
 
+// Waits the given milliseconds (never scaled) as Pause does, except that the
+// user's keys and clicks are held until it ends.
+void PauseHoldingInput(int milliseconds);
+
 // How many pauses are waiting now, one inside another: an event handled
 // while it is above 0 arrived during a pause.
 int PausesWaiting();

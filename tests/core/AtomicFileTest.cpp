@@ -1,5 +1,6 @@
 #include "core/AtomicFile.h"
 #include "core/FileLock.h"
+#include "core/Writer.h"
 
 #include "FileSizeLimit.h"
 #include "TempFolder.h"
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,7 +102,7 @@ TEST(AtomicFile, FailedWriteLeavesOldFileAndNoTemporary) {
     EXPECT_EQ(EntriesIn(folder.path()), 2u);
 }
 
-TEST(AtomicFile, TheNextLockHolderRemovesOnlyItsOwnFilesLeftoverTemporaries) {
+TEST(AtomicFile, TheNextLockHolderRemovesOnlyItsOwnFilesTemporariesOfGoneWriters) {
     TempFolder folder;
     auto path = [&](const std::string& name) { return (folder.path() / name).string(); };
     // Two long names alike in their first 40 characters, and a short one.
@@ -124,4 +126,27 @@ TEST(AtomicFile, TheNextLockHolderRemovesOnlyItsOwnFilesLeftoverTemporaries) {
     }
     for (const std::string& file : {first, second, month})
         EXPECT_EQ(Contents(file), "kept");
+
+    // A temporary whose writer may still rename it is kept: one of a live
+    // process of this host, or a young one of another host (or of a desk that
+    // wrote no owner into its names); older than any write, it goes.
+    char live[33];
+    std::snprintf(live, sizeof live, "%.8s%08x0123456789abcdef", ThisHostKey().c_str(), ::getpid());
+    const std::string otherHost = "0000000000001234fedcba9876543210", noOwner = "fedcba9876543210";
+    const std::string young[] = {".1206.vrf." + std::string(live) + ".tmp", ".1206.vrf." + otherHost + ".tmp",
+                                 ".1206.vrf." + noOwner + ".tmp"};
+    const std::string old[] = {".1206.vrf.1111111111112222" + std::string(16, 'a') + ".tmp",
+                               ".1206.vrf." + std::string(16, 'b') + ".tmp"};
+    for (const std::string& name : young)
+        std::ofstream(folder.path() / name) << "half";
+    for (const std::string& name : old) {
+        std::ofstream(folder.path() / name) << "half";
+        const timeval twoHoursAgo[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
+        ::utimes((folder.path() / name).c_str(), twoHoursAgo);
+    }
+    EXPECT_FALSE(FileLock(month).error());
+    for (const std::string& name : young)
+        EXPECT_TRUE(fs::exists(folder.path() / name)) << name;
+    for (const std::string& name : old)
+        EXPECT_FALSE(fs::exists(folder.path() / name)) << name;
 }

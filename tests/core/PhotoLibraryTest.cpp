@@ -2,6 +2,7 @@
 #include "core/passes/PhotoFile.h"
 
 #include "DeskFiles.h"
+#include "GoneWriter.h"
 
 #include <ctime>
 #include <gtest/gtest.h>
@@ -190,8 +191,9 @@ TEST(PhotoAttach, CopiesWholeOrLeavesThePhotoAsItWas) {
     // the next save there, and nothing else does.
     fs::remove_all(target);
     const std::string month = data.root + "/photo/1506/", hex = "0123456789abcdef";
-    const std::vector<std::string> leftovers{".150601090000_Al_Lee.bmp." + hex + ".tmp",
-                                             "." + std::string(40, '1') + "~" + hex + "." + hex + ".tmp"};
+    const std::string gone = DigitsOfAGoneWriter();
+    const std::vector<std::string> leftovers{".150601090000_Al_Lee.bmp." + gone + ".tmp",
+                                             "." + std::string(40, '1') + "~" + hex + "." + gone + ".tmp"};
     const std::vector<std::string> kept{"150601090000_Al_Lee.bmp", ".lists.ini." + hex + ".tmp",
                                         ".150601090000_Al_Lee.bmp.0123456789ABCDEF.tmp",
                                         "150601090000_Al_Lee.bmp." + hex + ".tmp"};

@@ -3,6 +3,7 @@
 #include "core/startup/UsrSettings.h"
 
 #include "FileSizeLimit.h"
+#include "GoneWriter.h"
 #include "TempFolder.h"
 
 #include <cstdint>
@@ -240,7 +241,7 @@ TEST_F(Settings, SaveKeepsBytesAroundTheRecordAndClearsItsLeftovers) {
     fs::create_symlink(system / "kept.dat", File());
     const std::string head = RandomBytes(256, 9);
     WriteBytes(File(), head + std::string(3839, 'r') + "tail");
-    const std::string leftover = ".kept.dat.0123456789abcdef.tmp";
+    const std::string leftover = ".kept.dat." + DigitsOfAGoneWriter() + ".tmp";
     const std::vector<std::string> others{".KACustom.ini.0123456789abcdef.tmp", ".kept.dat.0123456789ABCDEF.tmp",
                                           ".kept.dat.0123.tmp", "kept.dat.0123456789abcdef.tmp"};
     for (const std::string& name : others)

@@ -9,9 +9,14 @@
 #include "core/desk/MonthBookingFile.h"
 #include "core/desk/SearchFields.h"
 #include "core/maintenance/BulkDelete.h"
+#include "core/maintenance/SampleData.h"
+#include "core/passes/PhotoFile.h"
 #include "core/passes/PhotoLibrary.h"
+#include "core/startup/SettingsRecord.h"
+#include "core/startup/UsrSettings.h"
 
 #include "DeskFiles.h"
+#include "LockHeldElsewhere.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -34,6 +39,7 @@ class UnlockedWriter : public ::testing::Test {
     void SetUp() override { Clock::Pin(Today); }
     void TearDown() override {
         SetBeforeChangeWritten({});
+        LockWaiting::SetBounds(LockWaiting::WaitBound, LockWaiting::StaleBound);
         Clock::Unpin();
     }
 
@@ -109,7 +115,9 @@ std::vector<UnlockedWriter::Case> UnlockedWriter::Changes() {
          FileOf({ann}) + sameNumber + FileOf({LineOf({"120615103001", "Bo", "Ray"})})},
         {"arrival stamp", status, FileOf({WithTimes(ann, DayStatus::NoTime), WithTimes(bo, DayStatus::NoTime)}),
          WithTimes(LineOf({"120699000001", "Script", "Line"}), "08:00") + "\r\n",
-         [=, this] { return DayStatus::UpdateStatusLine(data.root, "120601090000", "09:20", "  -  ", false).error; },
+         [=, this] {
+             return DayStatus::UpdateStatusLine(data.root, Today, "120601090000", "09:20", "  -  ", false).error;
+         },
          FileOf({WithTimes(ann, "09:20"), WithTimes(bo, DayStatus::NoTime),
                  WithTimes(LineOf({"120699000001", "Script", "Line"}), "08:00")})},
         {"pick-list item", lists, "[DEPARTMENT]\r\nFINANCE\r\n", ";added by a script\r\n",
@@ -168,6 +176,68 @@ TEST_F(UnlockedWriter, AFileThatKeepsChangingIsBusyAndGetsOnlyTheAppends) {
     }
 }
 
+// Another desk holds a file's lock and does not let go (stopped in the middle
+// of a save, its share hung): every writer waits a while, then gives up,
+// having written nothing, and says which file; a live holder on this host is
+// never taken for a gone one. Once the lock is free the change goes through.
+TEST_F(UnlockedWriter, ALockHeldElsewhereIsWaitedForThenRefusedNamingTheFile) {
+    using namespace std::chrono_literals;
+    LockWaiting::SetBounds(150ms, 50ms);
+    ::alarm(60); // a writer that waits without bound ends the whole run here
+    for (const Case& c : Changes()) {
+        SCOPED_TRACE(c.what);
+        Write(c.path, c.before + c.appended);
+        LockHeldElsewhere holder(c.path);
+        ASSERT_TRUE(holder.held());
+        const FileError error = c.change();
+        EXPECT_EQ(error.number, ErrorNumber::FileLocked);
+        EXPECT_EQ(error.path, FileBehindLinks(c.path));
+        EXPECT_EQ(Contents(c.path), c.before + c.appended);
+        holder.release();
+        EXPECT_FALSE(c.change());
+        EXPECT_EQ(Contents(c.path), c.after);
+    }
+
+    // The writers that replace or remove whole files.
+    ProgramState program;
+    program.ProgramFolder = data.temp.path().string() + "/program/";
+    fs::create_directories(program.ProgramFolder + "_KSF/KSystem");
+    const std::string photo = data.root + "/photo/1206/120601090000_Ann_Lee.bmp";
+    fs::create_directories(FolderOf(photo));
+    const std::tuple<const char*, std::string, std::function<FileError()>> writers[] = {
+        {"settings", modUsrSettings::SettingsFilePath(program),
+         [&] {
+             program.settings = DefaultSettings(program.ProgramFolder);
+             return modUsrSettings::SaveSettings(program);
+         }},
+        {"photo", FolderOf(photo), [&] { return PhotoFile::WritePhoto(photo, "BM"); }},
+        {"sample data", data.month("1206"),
+         [&] {
+             const SampleData::RunResult run = SampleData::WriteMonthFiles(data.root, 7, {}, false);
+             return run.failures.empty() ? FileError::None() : run.failures.front().error;
+         }},
+        {"bulk deletion of a month", data.month("1206"),
+         [&] { return Maintenance::EmptyMonthFile(data.month("1206"), false); }},
+        {"bulk deletion of a year", data.month("1206"),
+         [&] { return Maintenance::DeleteYear(data.root, "2012").error; }},
+    };
+    for (const auto& [what, locked, write] : writers) {
+        SCOPED_TRACE(what);
+        Write(data.month("1206"), FileOf({ann}));
+        fs::remove(photo);
+        LockHeldElsewhere holder(locked);
+        ASSERT_TRUE(holder.held());
+        const FileError error = write();
+        EXPECT_EQ(error.number, ErrorNumber::FileLocked);
+        EXPECT_EQ(error.path, FileBehindLinks(locked));
+        EXPECT_EQ(Contents(data.month("1206")), FileOf({ann}));
+        EXPECT_FALSE(fs::exists(photo));
+        holder.release();
+        EXPECT_FALSE(write());
+    }
+    ::alarm(0);
+}
+
 // A shared file that is a link to a file elsewhere (on a share mounted at
 // another path, kept with another desk) is changed where it lies and stays a
 // link, and a desk that reaches the file by another path shares its lock.
@@ -214,7 +284,7 @@ TEST_F(UnlockedWriter, ALinkedFileIsChangedWhereItLiesAndKeepsItsLock) {
 
 // A file marked read-only (no write permission at all, as a share shows the
 // attribute, so that it holds for root too) is never changed, emptied or
-// deleted: each refuses as the system refuses a write.
+// deleted: each refuses as the system refuses a write, naming the file.
 TEST_F(UnlockedWriter, AFileMarkedReadOnlyIsNeverChanged) {
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     for (const fs::perms mode : {readOnly, fs::perms::none}) {
@@ -222,7 +292,9 @@ TEST_F(UnlockedWriter, AFileMarkedReadOnlyIsNeverChanged) {
             SCOPED_TRACE(c.what);
             Write(c.path, c.before);
             fs::permissions(c.path, mode);
-            EXPECT_EQ(c.change().number, ErrorNumber::PermissionDenied);
+            const FileError error = c.change();
+            EXPECT_EQ(error.number, ErrorNumber::PermissionDenied);
+            EXPECT_EQ(error.path, FileBehindLinks(c.path)) << "the file, not its folder, is named";
             EXPECT_EQ(fs::status(c.path).permissions(), mode);
             fs::permissions(c.path, fs::perms::owner_read | fs::perms::owner_write);
             EXPECT_EQ(Contents(c.path), c.before);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "platform/LockWait.h"
 #include "platform/Pause.h"
 
 int main(int argc, char** argv) {
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     StartUp::SetPauseScale(TestPauseScale);
     CloseModalsLeftOpen();
+    LockWait::KeepWindowsPainting(); // as the program's start-up does
     return RUN_ALL_TESTS();
 }

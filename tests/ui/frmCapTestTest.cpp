@@ -1,4 +1,5 @@
 #include "ui/passes/frmCapTest.h"
+#include "GoneWriter.h"
 #include "UiTestSupport.h"
 #include "core/AtomicFile.h"
 #include "core/passes/SaveDialogFilter.h"
@@ -148,10 +149,11 @@ TEST_F(CameraWindowTest, SnapWritesTheBitmapIntoANewMonthFolderAndMarksThePhoto)
 // Each snap also clears the photo temporaries that killed saves left in the
 // month folder, and nothing else.
 TEST_F(CameraWindowTest, PhotosOverTheSizeLimitDrawTheWarningAndStay) {
-    const std::string hex = "0123456789abcdef", leftover = "." + std::string(40, '2') + "~" + hex + "." + hex + ".tmp";
+    const std::string hex = "0123456789abcdef", gone = DigitsOfAGoneWriter();
+    const std::string leftover = "." + std::string(40, '2') + "~" + hex + "." + gone + ".tmp";
     const std::string kept = ".2612-0042_Ann_Smith.bmp." + hex + ".TMP";
     fs::create_directories(photoFolder());
-    for (const std::string& name : {leftover, ".2612-0042_Ann_Smith.bmp." + hex + ".tmp", kept})
+    for (const std::string& name : {leftover, ".2612-0042_Ann_Smith.bmp." + gone + ".tmp", kept})
         std::ofstream(photoFolder() + name) << std::string(600000, 'p');
     for (const qint64 size : {100000, 100001}) {
         SCOPED_TRACE(size);

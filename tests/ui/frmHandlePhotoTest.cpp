@@ -137,7 +137,7 @@ TEST_F(HandlePhotoTest, ListsAndFindsThePeriodsPhotos) {
     EXPECT_EQ(control<QComboBox>("CBHPMonth")->currentText(), u"MARCH");
     EXPECT_EQ(control<QComboBox>("CBHPYear")->currentText(), u"2014");
     QComboBox* years = control<QComboBox>("CBHPYear");
-    EXPECT_EQ(years->itemText(years->count() - 1), QString::number(ListDate::LastYear()));
+    EXPECT_EQ(years->itemText(years->count() - 1), QString::number(ListDate::LastYear));
     EXPECT_EQ(control<QComboBox>("CBHPDay")->currentText(), u"All Days");
     EXPECT_EQ(grid()->Rows(), 50);
 

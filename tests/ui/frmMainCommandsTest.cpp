@@ -1,9 +1,12 @@
 #include "FileSizeLimit.h"
+#include "LockHeldElsewhere.h"
 #include "UiTestSupport.h"
+#include "core/AtomicFile.h"
 #include "core/Clock.h"
 #include "core/desk/BookingRecord.h"
 #include "platform/Grid.h"
 #include "platform/Platform.h"
+#include "platform/ShownPath.h"
 #include "ui/desk/frmMain.h"
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +23,24 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+QString shown(const std::string& file) {
+    return ShownPath::Text(FileBehindLinks(file));
+}
+
+// Counts the paint events a window's widgets get while it lives.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* window) {
+        for (QWidget* widget : window->findChildren<QWidget*>())
+            widget->installEventFilter(this);
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
 
 // The booking commands as a receptionist gives them: clicks on the buttons
 // and the grids, keys in the boxes.
@@ -292,9 +314,10 @@ TEST_F(CommandsTest, DeleteAsksAndRemovesTheLine) {
         EXPECT_EQ(entry.path().filename().string().find("NEW"), std::string::npos) << entry.path();
 }
 
-// Bookings of a file whose line ends an editor or a copy changed: each is
-// listed, updated and deleted alone, and the file is written back in CR LF.
-TEST_F(CommandsTest, BookingsSeparatedByLoneLineEndsAreListedAndStoredAlone) {
+// Bookings of a file whose line ends an editor or a copy changed, or that
+// another program ran together on one line: each is listed, updated and
+// deleted alone, and the file is written back in CR LF, a line a booking.
+TEST_F(CommandsTest, BookingsSeparatedByLoneLineEndsOrNoneAreListedAndStoredAlone) {
     std::vector<std::string> lines;
     for (const char* first : {"Ann", "Bob", "Cy"}) {
         BookingFields rec;
@@ -327,6 +350,78 @@ TEST_F(CommandsTest, BookingsSeparatedByLoneLineEndsAreListedAndStoredAlone) {
     EXPECT_EQ(main->windowTitle(), "Brantholm Solutions Kestrane  [ One Booking DELETED ]");
     EXPECT_EQ(FileLines(monthFile("1403")), (std::vector<std::string>{lines[0], lines[2]}));
     EXPECT_EQ(ListedRows(grid("StatGrid")), 2);
+
+    std::ofstream(monthFile("1403"), std::ios::binary) << lines[0] << lines[1] << "\r\n" << lines[2] << "\r\n";
+    listDay(19);
+    listDay(20);
+    ASSERT_EQ(ListedRows(grid("StatGrid")), 3);
+    EXPECT_EQ(grid("StatGrid")->Cell(2, 0).Text(), "140315090001");
+    openListRow(1);
+    ASSERT_EQ(box("FirstNameTB")->text(), "Ann");
+    retype("PersMobTB", "07700 900124");
+    QTest::keyClick(box("PersMobTB"), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(main->windowTitle(), "Brantholm Solutions Kestrane  [ Record 140315090000 UPDATED ]");
+    stored = FileLines(monthFile("1403"));
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[0].substr(51, 12), "07700 900124");
+    EXPECT_EQ(stored[0].size(), 1186u);
+    EXPECT_EQ(stored[1], lines[1]);
+    EXPECT_EQ(stored[2], lines[2]);
+    EXPECT_EQ(ListedRows(grid("StatGrid")), 3);
+
+    std::ofstream(monthFile("1403"), std::ios::binary) << lines[0] << lines[1] << "\r\n" << lines[2] << "\r\n";
+    boxes.queue(vb::vbYes);
+    click("cmdDelete");
+    EXPECT_EQ(FileLines(monthFile("1403")), (std::vector<std::string>{lines[1], lines[2]}));
+    EXPECT_EQ(ListedRows(grid("StatGrid")), 2);
+}
+
+// Every year a booking can be made for can be listed, searched and deleted,
+// and no other year can be booked.
+TEST_F(CommandsTest, BookingListsSearchAndDeletionShareOneRangeOfYears) {
+    const auto yearsOf = [](QComboBox* years) -> QString {
+        return years->itemText(0) + ".." + years->itemText(years->count() - 1);
+    };
+    EXPECT_EQ(yearsOf(combo("CBYear")), "2010..2099");
+    EXPECT_EQ(yearsOf(combo("CBGetYear")), "2010..2099");
+    auto deletion = OnNextModal([&](QWidget* window) {
+        EXPECT_EQ(yearsOf(Control<QComboBox>(window, "CBMDELYear")), "2010..2099");
+        User::Click(window, "cmdMDELCancel");
+    });
+    click("cmdMultiDELETE");
+
+    User::Pick(combo("CBMonth"), "DECEMBER");
+    User::Pick(combo("CBYear"), "2028");
+    newBooking("Jo", "Li");
+    click("cmdSAVE");
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, "New Booking made for JO LI in DECEMBER 2028 Ok");
+    ASSERT_EQ(FileLines(monthFile("2812")).size(), 1u);
+
+    boxes.clear();
+    User::Pick(combo("CBGetMonth"), "DECEMBER");
+    User::Pick(combo("CBGetYear"), "2028");
+    EXPECT_TRUE(boxes.calls().empty()) << boxes.calls()[0].text.toStdString();
+    ASSERT_EQ(ListedRows(grid("StatGrid")), 1);
+    EXPECT_EQ(grid("StatGrid")->Cell(1, 0).Text(), "281215103000");
+    User::Retype(box("MainFindTB"), "li\n");
+    EXPECT_EQ(state.ListMode, ListMode::Search);
+    ASSERT_EQ(ListedRows(grid("StatGrid")), 1);
+    openListRow(1);
+    EXPECT_EQ(combo("CBYear")->currentText(), "2028");
+    boxes.queue(vb::vbYes);
+    click("cmdDelete");
+    EXPECT_TRUE(FileLines(monthFile("2812")).empty());
+
+    // A year typed past the range is not booked (2100 would be filed as 2000).
+    User::Retype(combo("CBYear")->lineEdit(), "2100");
+    newBooking("Al", "Bo");
+    boxes.clear();
+    click("cmdSAVE");
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, "The booking has NOT been saved: error 75: Path/File access error (the booking "
+                                     "year must be one of 2010 to 2099).");
+    EXPECT_FALSE(std::filesystem::exists(monthFile("0012")));
 }
 
 // A store that fails says so in a box, keeps the edits on screen, and leaves
@@ -383,12 +478,57 @@ TEST_F(CommandsTest, FailedStoresAreReportedAndNothingClaimedStored) {
         ASSERT_EQ(boxes.calls().size(), 3u);
         for (std::size_t i : {0u, 2u})
             EXPECT_EQ(boxes.calls()[i].text, "Booking " + regNo + " has NOT been " + (i ? "deleted" : "updated") +
-                                                 ": the data folder cannot be written (permission denied or "
-                                                 "read-only).");
+                                                 ": the file " + shown(monthFile("1403")) + " is read-only.");
         EXPECT_EQ(main->windowTitle(), plain);
         EXPECT_EQ(fs::status(monthFile("1403")).permissions(), readOnly);
         EXPECT_EQ(FileLines(monthFile("1403")), before);
         fs::permissions(monthFile("1403"), fs::perms::owner_write, fs::perm_options::add);
+    }
+
+    {
+        // Another desk holds the month file's lock and never lets go: the
+        // window keeps painting while the save waits, then says which file
+        // is busy; nothing is stored, and the next Alt+S stores the edit.
+        SCOPED_TRACE("the month file's lock held at another desk");
+        using namespace std::chrono_literals;
+        LockWaiting::SetBounds(300ms, 50ms);
+        const std::vector<std::string> before = FileLines(monthFile("1403"));
+        LockHeldElsewhere holder(monthFile("1403"));
+        ASSERT_TRUE(holder.held());
+        PaintCounter paints(main);
+        QTimer repaint;
+        repaint.callOnTimeout([&] { main->update(); });
+        repaint.start(10);
+        retype("PersMobTB", "07700 900789");
+        altS();
+        repaint.stop();
+        EXPECT_GT(paints.count, 0);
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_TRUE(boxes.calls()[0].text.startsWith("Booking " + regNo + " has NOT been updated: the file " +
+                                                     shown(monthFile("1403")) + " is being changed at another desk ("))
+            << boxes.calls()[0].text.toStdString();
+        EXPECT_TRUE(boxes.calls()[0].text.endsWith("); try again in a moment."));
+        EXPECT_EQ(main->windowTitle(), plain);
+        EXPECT_EQ(FileLines(monthFile("1403")), before);
+        holder.release();
+        altS();
+        EXPECT_EQ(main->windowTitle(), plain + "  [ Record " + regNo + " UPDATED ]");
+        LockWaiting::SetBounds(LockWaiting::WaitBound, LockWaiting::StaleBound);
+    }
+    {
+        SCOPED_TRACE("the month file's lock file a folder");
+        const std::string lockFile = FileLock::LockFilePath(FileBehindLinks(monthFile("1403")));
+        std::filesystem::remove(lockFile);
+        std::filesystem::create_directories(lockFile + "/inside");
+        retype("PersMobTB", "07700 900321");
+        altS();
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].text, "Booking " + regNo + " has NOT been updated: the lock file " +
+                                             shown(lockFile) +
+                                             " is a folder; remove it, and the next save makes it afresh.");
+        std::filesystem::remove_all(lockFile);
+        altS();
+        EXPECT_EQ(main->windowTitle(), plain + "  [ Record " + regNo + " UPDATED ]");
     }
 
     SCOPED_TRACE("the line removed at another desk");

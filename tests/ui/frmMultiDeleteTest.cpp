@@ -1,3 +1,4 @@
+#include "LockHeldElsewhere.h"
 #include "UiTestSupport.h"
 #include "core/AtomicFile.h"
 #include "core/desk/BookingRecord.h"
@@ -259,11 +260,22 @@ TEST_F(MultiDeleteTest, SelectionsAreRefusedAndFailuresToldByTheirMessages) {
     fs::permissions(monthFile("1603"), readOnly);
     fs::remove(monthFile("1606"));
     fs::create_directory(monthFile("1606"));
+    // And one whose lock another desk holds past the wait.
+    using namespace std::chrono_literals;
+    LockWaiting::SetBounds(200ms, 50ms);
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
     const std::pair<std::string, QString> failures[] = {
-        {"MARCH", "The data folder cannot be written (permission denied or read-only)."},
-        {"JUNE", "Error 75: Path/File access error (Is a directory)."}};
+        {"MARCH", "The file " + ShownPath::Text(FileBehindLinks(monthFile("1603"))) + " is read-only."},
+        {"JUNE", "Error 75: Path/File access error (Is a directory)."},
+        {"MAY", "The file " + ShownPath::Text(FileBehindLinks(monthFile("1605"))) +
+                    " is being changed at another desk (" + QString::fromLocal8Bit(host) +
+                    " since 15-03-2016 10:00:00); try again in a moment."}};
     for (const auto& [month, why] : failures) {
         boxes.clear();
+        std::optional<LockHeldElsewhere> holder;
+        if (month == "MAY")
+            holder.emplace(monthFile("1605"));
         deleteWith({month.c_str(), "All Days", "2016", nullptr, ""});
         ASSERT_EQ(boxes.calls().size(), 2u);
         EXPECT_EQ(boxes.calls()[1].title, "Kestrane 6226");
@@ -271,6 +283,7 @@ TEST_F(MultiDeleteTest, SelectionsAreRefusedAndFailuresToldByTheirMessages) {
                   "An Error has occurred in trying to DELETE the records specified\r\n\r\n" + why);
         EXPECT_EQ(status(), statusOf(("Could not remove the Bookings for " + month + " 2016").c_str()));
     }
+    LockWaiting::SetBounds(LockWaiting::WaitBound, LockWaiting::StaleBound);
     EXPECT_EQ(fs::status(monthFile("1603")).permissions(), readOnly);
     EXPECT_TRUE(fs::is_directory(monthFile("1606")));
     fs::permissions(monthFile("1603"), fs::perms::owner_write, fs::perm_options::add);

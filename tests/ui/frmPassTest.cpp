@@ -246,7 +246,7 @@ TEST_F(PassTest, ValidityFollowsTheCombosAndTheCalendar) {
         // Month steps keep the day, wrap at the years' ends, and a month lacks no day.
         User::Click(&w, "cmdCal");
         auto* calendar = Control<MonthCalendar>(&w, "Calendar2");
-        calendar->setValue(QDate(2024, 12, 31));
+        calendar->setValue(QDate(2099, 12, 31));
         User::Click(&w, "cmdCalINCR");
         EXPECT_EQ(calendar->Value(), QDate(2010, 1, 31));
         User::Click(&w, "cmdCalDECR");

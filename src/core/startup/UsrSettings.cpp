@@ -1,6 +1,7 @@
 #include "core/startup/UsrSettings.h"
 
 #include "core/AtomicFile.h"
+#include "core/FileLock.h"
 #include "core/startup/SettingsRecord.h"
 #include "core/startup/SettingsScrambler.h"
 
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <random>
-#include <sys/file.h>
 #include <unistd.h>
 #include <vector>
 
@@ -50,32 +50,6 @@ std::string ReadFiller(const std::string& fillerPath) {
     return filler;
 }
 
-// Keeps two saves at once from interleaving their read of the old file with
-// their write of the new one. Without a lock file (say, the folder is missing
-// or cannot be written) the save goes ahead and reports its own error.
-class SaveLock {
-  public:
-    explicit SaveLock(const std::string& path)
-        : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666)) {
-        if (fd_ < 0) // a lock file made by another user may still be opened for reading
-            fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd_ >= 0)
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
-    }
-    ~SaveLock() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    SaveLock(const SaveLock&) = delete;
-    SaveLock& operator=(const SaveLock&) = delete;
-
-    bool held() const { return fd_ >= 0; }
-
-  private:
-    int fd_;
-};
-
 // The settings of a whole file's bytes, when the program wrote them.
 std::optional<UserSettings> SettingsOf(const std::string& bytes, ProgramState& state) {
     if (bytes.size() < FileLength)
@@ -86,12 +60,6 @@ std::optional<UserSettings> SettingsOf(const std::string& bytes, ProgramState& s
     if (!IsSoundSettingsRecord(record))
         return std::nullopt;
     return ParseSettingsRecord(record);
-}
-
-// Beside the settings file, or beside the file it links to: two program
-// folders that share one settings file share its lock.
-std::string LockFilePath(const ProgramState& state) {
-    return FolderOf(FileBehindLinks(SettingsFilePath(state))) + "/qxsabusr.lck";
 }
 
 } // namespace
@@ -158,10 +126,12 @@ FileError SaveSettings(ProgramState& state) {
 }
 
 FileError SaveSettings(ProgramState& state, std::span<const SettingsMember> changed) {
+    // Beside the settings file, or beside the file it links to: two program
+    // folders that share one settings file share its lock.
     const std::string path = SettingsFilePath(state);
-    SaveLock lock(LockFilePath(state));
-    if (lock.held()) // no save of the file is under way: its temporaries are a killed save's
-        RemoveLeftoverTemporaries(path);
+    FileLock lock(path);
+    if (lock.error())
+        return lock.error();
     std::string old;
     if (FileError error = ReadWholeFile(path, old); error && error.number != ErrorNumber::FileNotFound)
         return error;
@@ -184,7 +154,9 @@ FileError SaveSettings(ProgramState& state, std::span<const SettingsMember> chan
 
 FileError KeepUnusableFileAside(const ProgramState& state) {
     const std::string path = SettingsFilePath(state);
-    SaveLock lock(LockFilePath(state));
+    FileLock lock(path);
+    if (lock.error())
+        return lock.error();
     if (::rename(path.c_str(), SetAsideFilePath(state).c_str()) != 0)
         return FileErrorFromErrno(errno);
     SyncFolder(FolderOf(path));

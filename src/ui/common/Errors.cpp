@@ -1,8 +1,10 @@
 #include "ui/common/Errors.h"
 
+#include "core/AtomicFile.h"
 #include "core/desk/MonthBookingFile.h"
 #include "core/desk/SearchFields.h"
 #include "platform/MsgBox.h"
+#include "platform/ShownPath.h"
 
 #include <QWidget>
 
@@ -28,6 +30,7 @@ enum class When {
     NothingFound, // nothing matched
     BookingGone,  // the booking, or its whole month file, went since the list was made
     OneItem,      // the detail counts one
+    NamesAFile,   // the error names the file or folder it is about
 };
 
 // The texts name what they tell in braces: {number} the error's number (to
@@ -83,14 +86,21 @@ constexpr Row Rows[] = {
 
     {Place::PickListFile, When::Any, Shown::Box, Critical, "Contact Brantholm and Quote [ LE-5-{number+7800} ]",
      "Could not load the DL/INI Lists FILE LOAD ERROR"},
+    {Place::PickListChange, When::NamesAFile, Shown::Box, Critical, Title, "The list could not be changed: {reason}."},
     {Place::PickListChange, When::Any, Shown::Box, Critical, Title,
      "The list could not be changed - Error {number}: {system}"},
+    {Place::SettingsSave, When::NamesAFile, Shown::Box, Critical, Title,
+     "Kestrane settings could not be saved: {reason}."},
     {Place::SettingsSave, When::Any, Shown::Box, Critical, Title,
      "Kestrane settings could not be saved - Error {number}: {system}"},
+    {Place::PasswordSave, When::NamesAFile, Shown::Box, Exclamation, Title,
+     "The new Password could not be saved: {reason}."},
     {Place::PasswordSave, When::Any, Shown::Box, Exclamation, Title,
      "The new Password could not be saved - Error {number}: {system}"},
     {Place::PhotoFolder, When::Any, Shown::Box, Information, Title,
      "The photo folder {detail} could not be made: {system}"},
+    {Place::PhotoSave, When::NamesAFile, Shown::Box, Information, Title,
+     "The photo could not be saved as {detail}: {reason}."},
     {Place::PhotoSave, When::Any, Shown::Box, Information, Title, "The photo could not be saved as {detail}: {system}"},
     {Place::VideoClip, When::Any, Shown::Box, Information, Title, "{system}"},
     {Place::PhotoMonthFind, When::FileNotFound, Shown::Box, Exclamation, Title,
@@ -166,6 +176,8 @@ bool applies(When when, const FileError& e, const QString& detail) {
         return e.number == ErrorNumber::BookingNotFound || e.number == ErrorNumber::FileNotFound;
     case When::OneItem:
         return detail.toInt() == 1;
+    case When::NamesAFile:
+        return !e.path.empty();
     }
     return false;
 }
@@ -224,13 +236,25 @@ QString Reason(const FileError& e) {
         return QStringLiteral("the data folder or its Record or Status folder cannot be found (is the network share "
                               "connected?)");
     case ErrorNumber::PermissionDenied:
-        return QStringLiteral("the data folder cannot be written (permission denied or read-only)");
+        if (e.path.empty())
+            return QStringLiteral("the data folder cannot be written (permission denied or read-only)");
+        if (IsFolder(e.path))
+            return QStringLiteral("the folder %1 cannot be written (permission denied or read-only)")
+                .arg(ShownPath::Text(e.path));
+        return QStringLiteral("the file %1 is read-only").arg(ShownPath::Text(e.path));
     case ErrorNumber::DiskFull:
         return QStringLiteral("the disk is full");
     case ErrorNumber::BookingNotFound:
         return QStringLiteral("the booking is no longer in its month file (it may have been deleted at another desk)");
     case ErrorNumber::FileBusy:
         return QStringLiteral("another program kept changing the file while it was being written (try again)");
+    case ErrorNumber::FileLocked:
+        return QStringLiteral("the %1 %2 is being changed at another desk%3; try again in a moment")
+            .arg(IsFolder(e.path) ? QStringLiteral("folder") : QStringLiteral("file"), ShownPath::Text(e.path),
+                 e.description.empty() ? QString() : QStringLiteral(" (") + SystemText(e) + u')');
+    case ErrorNumber::LockFileUnusable:
+        return QStringLiteral("the lock file %1 %2; remove it, and the next save makes it afresh")
+            .arg(ShownPath::Text(e.path), SystemText(e));
     default:
         return QStringLiteral("error %1: %2").arg(e.number).arg(SystemText(e));
     }

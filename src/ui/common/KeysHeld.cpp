@@ -10,6 +10,7 @@
 namespace {
 
 class SwallowKeys : public QObject {
+    Q_OBJECT
   public:
     explicit SwallowKeys(QWidget* window) : QObject(window), window_(window) { qApp->installEventFilter(this); }
     ~SwallowKeys() override { qApp->removeEventFilter(this); }
@@ -45,3 +46,5 @@ KeysHeld::~KeysHeld() {
         QTimer::singleShot(StartUp::PauseMilliseconds(QGuiApplication::styleHints()->keyboardInputInterval() / 1000.0),
                            filter_.data(), &QObject::deleteLater);
 }
+
+#include "KeysHeld.moc"

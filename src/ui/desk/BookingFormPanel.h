@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -75,6 +77,8 @@ class BookingFormPanel : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The single-line boxes of the booking's fields.
+    std::array<QLineEdit*, 14> textBoxes() const;
     void build(QWidget* p);
     void connectHandlers();
 

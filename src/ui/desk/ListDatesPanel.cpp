@@ -46,7 +46,7 @@ ListDatesPanel::ListDatesPanel(ProgramState& state, QWidget* area, QWidget* wind
     cmdListCal->setText(QString());
     Caption(area, QStringLiteral("Year"), 6, 63, 40);
     CBGetYear = Named(new QComboBox(area), "CBGetYear");
-    for (int y = ListDate::FirstYear; y <= ListDate::LastYear(); ++y)
+    for (int y = ListDate::FirstYear; y <= ListDate::LastYear; ++y)
         CBGetYear->addItem(QString::number(y));
     CBGetYear->setEditable(true);
     CBGetYear->setGeometry(70, 61, 72, 23);

@@ -95,7 +95,7 @@ frmHandlePhoto::frmHandlePhoto(ProgramState& state, const QString& listMonthText
         CBHPMonth->addItem(QString::fromStdString(month));
     laHPYear = Named(Caption(this, QStringLiteral("/"), QRect(666, 46, 20, 20)), "laHPYear");
     CBHPYear = Combo(this, "CBHPYear", QRect(688, 44, 64, 24));
-    for (int year = ListDate::FirstYear; year <= ListDate::LastYear(); ++year)
+    for (int year = ListDate::FirstYear; year <= ListDate::LastYear; ++year)
         CBHPYear->addItem(QString::number(year));
     cmdHPList = Button(this, "cmdHPList", QStringLiteral("List"), QString(), QRect(682, 78, 70, 26));
 
@@ -146,7 +146,7 @@ frmHandlePhoto::frmHandlePhoto(ProgramState& state, const QString& listMonthText
     connect(cmdHPFind, &QPushButton::clicked, this, &frmHandlePhoto::cmdHPFind_Click);
     connect(cmdHPList, &QPushButton::clicked, this, &frmHandlePhoto::cmdHPList_Click);
     connect(cmdHPClose, &QPushButton::clicked, this, &frmHandlePhoto::cmdHPClose_Click);
-    connect(HPFindTB, &QLineEdit::returnPressed, this, [this] { HPFindTB_KeyPress(13); });
+    connect(HPFindTB, &QLineEdit::returnPressed, this, [this] { HPFindTB_KeyPress(vb::vbKeyReturn); });
     connect(CBHPDay, &QComboBox::activated, this, &frmHandlePhoto::CBHPDay_Click);
     connect(CBHPMonth, &QComboBox::activated, this, &frmHandlePhoto::CBHPMonth_Click);
     connect(PhotoGrid, &Grid::RowChosen, this, [this](int, int) { PhotoGrid_RowChosen(); });

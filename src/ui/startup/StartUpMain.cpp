@@ -5,6 +5,7 @@
 #include "core/startup/Manifest.h"
 #include "core/startup/UsrSettings.h"
 #include "core/startup/WindowsVersion.h"
+#include "platform/LockWait.h"
 #include "platform/MsgBox.h"
 #include "platform/Pause.h"
 #include "platform/Platform.h"
@@ -70,6 +71,7 @@ int StartUp::ScreenHeightForCheck(int heightPx, double twipsPerPixelY) {
 }
 
 StartUp::StartResult StartUp::Main(ProgramState& state, const StartOptions& options) {
+    LockWait::KeepWindowsPainting();
     const auto step = [&](const char* name) {
         if (options.step)
             options.step(name);
