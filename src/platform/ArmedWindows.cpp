@@ -77,7 +77,7 @@ class Arming : public QObject {
     struct Window {
         int shown = 0;             // which showing the window is in
         bool arming = true;        // keys answer nothing yet
-        std::set<int> pressedHere; // keys whose press the window took
+        std::set<int> pressedHere; // keys the window has taken a press of
     };
 
     void arm(QWidget* window) {
@@ -110,8 +110,6 @@ class Arming : public QObject {
         }
         if (key->type() == QEvent::KeyPress)
             w.pressedHere.insert(key->key());
-        else if (key->type() == QEvent::KeyRelease && !key->isAutoRepeat())
-            w.pressedHere.erase(key->key());
         return false;
     }
 
