@@ -10,6 +10,24 @@ void Pause(double seconds);
 // while it is above 0 arrived during a pause.
 int PausesWaiting();
 
+// While an InputHold lives, the user's keys and clicks, and a window's close
+// box, wait: each one that arrives is kept, and once the last hold has ended
+// they are handled in the order they came, as soon as the program is back in
+// its event loop. Paints and timers go on meanwhile. A key or click meant for
+// a control that has gone, is hidden or is under a window opened since goes
+// nowhere, as it would have then; a click on a disabled control does nothing
+// at once, as always.
+class InputHold {
+  public:
+    InputHold();
+    ~InputHold();
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+};
+
+// A pause whose keys and clicks wait until it is over.
+void PauseHoldingInput(double seconds);
+
 // Tests shorten every pause by this factor (1 = real time).
 void SetPauseScale(double factor);
 // How many milliseconds a pause of the given seconds lasts.
