@@ -105,6 +105,7 @@ void TypeText(QWidget* target, const QString& text) {
 
 #include "platform/Grid.h"
 #include "platform/VbColor.h"
+#include "ui/common/Blink.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -247,6 +248,15 @@ void DeleteAtAnotherDesk(const std::string& monthFile, const std::string& regNo)
     for (const std::string& line : lines)
         if (line.compare(0, regNo.size(), regNo) != 0)
             out << line << "\r\n";
+}
+
+bool BlinksEnd(QWidget* window) {
+    return QTest::qWaitFor(
+        [window] {
+            const QList<Blink*> blinks = window->findChildren<Blink*>();
+            return std::none_of(blinks.begin(), blinks.end(), [](const Blink* b) { return b->isRunning(); });
+        },
+        20000);
 }
 
 int ListedRows(Grid* grid) {

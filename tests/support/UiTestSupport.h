@@ -109,6 +109,10 @@ inline constexpr const char* LettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234
 std::string AltKeysInEveryBox(QWidget* window, const char* keys = LettersAndDigits);
 } // namespace User
 
+// Waits, with a generous limit, until every blink and flash of a window has
+// ended; false when one still runs.
+bool BlinksEnd(QWidget* window);
+
 // The lines of a text file without their CR LF.
 std::vector<std::string> FileLines(const std::string& path);
 // Rewrites a month file without the lines of booking regNo, as a deletion at

@@ -109,11 +109,14 @@ TEST_F(AboutTest, RightPasswordOpensTheSettingsOnce) {
     std::unique_ptr<QTimer> settingsWatch;
     QString settingsOpened;
     auto watch = OnNextModal([&](QWidget* w) {
-        TypeText(Control<QLineEdit>(w, "MPassWordTb"), "KJW\n");
-        settingsWatch = OnNextModal([&](QWidget* next) {
-            settingsOpened = next->objectName();
-            next->close();
+        // The password window closes once "Password Accepted" has flashed.
+        QObject::connect(static_cast<QDialog*>(w), &QDialog::finished, &about, [&] {
+            settingsWatch = OnNextModal([&](QWidget* next) {
+                settingsOpened = next->objectName();
+                next->close();
+            });
         });
+        TypeText(Control<QLineEdit>(w, "MPassWordTb"), "KJW\n");
     });
     clickConfig(about);
     EXPECT_EQ(settingsOpened, "frmSetup");

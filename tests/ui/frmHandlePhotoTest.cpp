@@ -173,7 +173,7 @@ TEST_F(HandlePhotoTest, ListsAndFindsThePeriodsPhotos) {
     EXPECT_EQ(label("laHPYear"), u"IN");
     click("cmdHPList");
     EXPECT_EQ(names(), (QStringList{"Ed January", "Ann Lee", "Bo JONES", "Di Dee"}));
-    QTest::qWait(900); // the blink ends on the status
+    ASSERT_TRUE(BlinksEnd(window.get())); // the blink ends on the status
     EXPECT_EQ(caption(), u"Manage Photo  [ 4 Photos Found ]");
 
     pick("CBHPMonth", "APRIL");
@@ -283,9 +283,9 @@ TEST_F(HandlePhotoTest, ChoosesARowAndAttachesItsPhoto) {
     fs::rename(month + ".away", month);
     User::ClickCell(window.get(), grid(), 10, 1);
     EXPECT_EQ(label("LAHPName") + label("LaHPRegno"), QString());
-    // A row chosen while an empty row's picture is still being swapped wins.
-    QTimer::singleShot(0, window.get(), [this] { User::ClickCell(window.get(), grid(), 1, 1); });
+    // A row chosen while an empty row's picture is still being swapped shows at once.
     QTest::keyClick(grid(), Qt::Key_Down);
+    User::ClickCell(window.get(), grid(), 1, 1);
     EXPECT_EQ(QStringList({label("LAHPName"), label("LaHPOrg"), label("LaHPPassI"), label("LaHPRegno")}),
               (QStringList{"Ann Lee", "Lee & Co", "", "140301090000"}));
     EXPECT_FALSE(control<QLabel>("HPImage")->pixmap().isNull());
@@ -326,7 +326,7 @@ TEST_F(HandlePhotoTest, ChoosesARowAndAttachesItsPhoto) {
     EXPECT_EQ(boxes.calls()[2].title + u'|' + boxes.calls()[2].text,
               u"Kestrane [ PH-8158 ]|Can't attach photo: The file may be locked by another application\r\n\r\n"
               u"Error 75: Path/File access error (Is a directory).");
-    QTest::qWait(900); // the blink of the attach before would be over
+    ASSERT_TRUE(BlinksEnd(window.get())); // the blink of the attach before would be over
     EXPECT_EQ(caption(), u"Manage Photo");
     EXPECT_FALSE(state.PhotoAttachedFlag);
     EXPECT_TRUE(fs::is_directory(target + "/kept"));
@@ -367,7 +367,6 @@ TEST_F(HandlePhotoTest, DeletesTheShownPhotoAndTheListedOnes) {
     open();
     click("cmdHPList");
     User::ClickCell(window.get(), grid(), 1, 1);
-    QTimer::singleShot(0, window.get(), [&] { click("cmdHPList"); }); // while the photo box waits
     click("cmdHPDelete");
     EXPECT_FALSE(fs::exists(photoPath("140301090000", "Ann", "Lee")) || fs::exists(older));
     EXPECT_TRUE(showsPlaceholder()) << "the placeholder takes the deleted photo's place";
@@ -376,8 +375,8 @@ TEST_F(HandlePhotoTest, DeletesTheShownPhotoAndTheListedOnes) {
     EXPECT_TRUE(state.PhotoDeletedFlag);
     EXPECT_EQ(caption(), u"Manage Photo  [ Photo Deleted ]");
     EXPECT_EQ(label("LAHPName"), u"Ann Lee");
-    click("cmdHPDelete"); // already gone
-    QTest::qWait(900);    // the blink of the delete before would be over
+    click("cmdHPDelete");                 // already gone
+    ASSERT_TRUE(BlinksEnd(window.get())); // the blink of the delete before would be over
     EXPECT_EQ(caption(), u"Manage Photo");
 
     // The shown photo's row is no longer listed: its photo goes all the same, and says so.
@@ -400,7 +399,7 @@ TEST_F(HandlePhotoTest, DeletesTheShownPhotoAndTheListedOnes) {
     click("cmdHPDeleteList");
     EXPECT_EQ(names(), QStringList{"Di Dee"});
     EXPECT_FALSE(fs::exists(padded));
-    QTest::qWait(900);
+    ASSERT_TRUE(BlinksEnd(window.get()));
     EXPECT_EQ(caption(), u"Manage Photo");
     EXPECT_EQ(boxTexts(), (QStringList{"Kestrane|This will permanently delete the photo for Ann Lee",
                                        "Kestrane|This will permanently delete the photo for Ann Lee",

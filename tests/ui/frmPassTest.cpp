@@ -429,7 +429,7 @@ TEST_F(PassTest, PrintedPassIsStoredAndReadsBackThenIsRevoked) {
         EXPECT_FALSE(w.isVisible());
     }));
     EXPECT_EQ(passFields(line()), std::string(52, ' '));
-    EXPECT_EQ(passLabel(), "No Pass on-File");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return passLabel() == u"No Pass on-File"; })) << "after a moment of Pass Revoked";
     EXPECT_FALSE(state.PassRevokeRequest);
 }
 

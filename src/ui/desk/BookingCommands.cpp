@@ -10,7 +10,6 @@
 #include "core/startup/Helpers.h"
 #include "platform/Latin1Text.h"
 #include "platform/MsgBox.h"
-#include "platform/Pause.h"
 #include "ui/common/CommandGuard.h"
 #include "ui/common/Errors.h"
 #include "ui/desk/ArrivalPanel.h"
@@ -123,11 +122,8 @@ bool BookingCommands::UpdateRecord() {
     }
     // A revocation left pending for another booking never blanks this one's pass.
     const bool revoke = state_.PassRevokeRequest && state_.CurrentRecord.RegNo == state_.PassRegNo;
-    if (revoke) {
+    if (revoke)
         state_.PassRevokeRequest = false;
-        p_.form.showPassRevoked();
-        StartUp::Pause(1);
-    }
     // A grid that shows another month holds none of this booking's times.
     const TimeCellTexts times = p_.times.bookingTimes();
     const auto update = [&](BookingFiles::Conflicts resolve) {
@@ -155,6 +151,8 @@ bool BookingCommands::UpdateRecord() {
         return false;
     }
     reloadFrom(result.storedLine);
+    if (revoke)
+        p_.form.showPassRevoked();
     state_.BookingsChanged = false;
     p_.lists.RefreshCurrentList();
     status_(QStringLiteral("Record ") + Latin1::FromBytes(state_.CurrentRecord.RegNo) + QStringLiteral(" UPDATED"));
@@ -290,13 +288,8 @@ void BookingCommands::cmdNEW_Click() {
         return;
     ClearBookingForm();
     modFileManagement::ClearRecord(state_);
-    for (int i = 0; i < 5; ++i) {
-        p_.form.setRegNoText(QStringLiteral("NEW Booking"));
-        StartUp::Pause(0.05);
-        p_.form.setRegNoText(QString());
-        StartUp::Pause(0.05);
-    }
-    p_.form.setRegNoText(QStringLiteral("NEW Booking"));
+    // The number blinks while the visitor's name can already be typed.
+    p_.form.blinkNewBooking();
     newBooking_ = true;
     p_.form.focusFirstName();
 }

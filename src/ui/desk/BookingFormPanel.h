@@ -4,9 +4,11 @@
 #include "core/desk/BookingRules.h"
 #include "core/desk/ListDescription.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 
+class Blink;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -51,11 +53,13 @@ class BookingFormPanel : public QObject {
     void showFields(const BookingFields& r);
     void ShowPhotoLabel();
     void ShowPassLabel();
+    // "Pass Revoked" for a second, then the pass label as the booking has it.
     void showPassRevoked();
 
     BookingRules::FormEntries entries() const;
     QString regNoText() const;
-    void setRegNoText(const QString& text);
+    // "NEW Booking" in the number box, blinking five times.
+    void blinkNewBooking();
     void focusFirstName();
     // The command buttons enabled by the modes.
     void applyModes(bool readOnly, bool disableSingleDelete, bool disableMultiDelete);
@@ -77,10 +81,13 @@ class BookingFormPanel : public QObject {
   private:
     void build(QWidget* p);
     void connectHandlers();
+    void showRegNoLook(bool textShown);
 
     ProgramState& state_;
     QWidget* window_;
     QLineEdit* RegNoTB;
+    QColor regNoTextColour_;
+    Blink* regNoBlink_;
     QLineEdit* FirstNameTB;
     QLineEdit* LastNameTB;
     WatchedBox* PersGendTB;

@@ -6,10 +6,10 @@
 #include "platform/ClickLabel.h"
 #include "platform/Latin1Text.h"
 #include "platform/MsgBox.h"
-#include "platform/Pause.h"
 #include "platform/Platform.h"
 #include "platform/Shell.h"
 #include "platform/VbKeys.h"
+#include "ui/common/Blink.h"
 #include "ui/common/Centre.h"
 #include "ui/common/CommandGuard.h"
 #include "ui/common/KeysHeld.h"
@@ -65,6 +65,7 @@ frmMain::frmMain(ProgramState& state, QWidget* parent) : QWidget(parent, Qt::Win
     Timer1->setInterval(13000);
     connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
     Timer1->start();
+    captionBlink_ = new Blink(this, "captionBlink");
 
     resize(1013, 700);
 }
@@ -86,7 +87,7 @@ void frmMain::buildFrame() {
     commands_ = new BookingCommands(state_, this, {*form_, *times_, *arrival_, *lists_, *dates_},
                                     [this](const QString& message) {
                                         if (message.isEmpty())
-                                            setWindowTitle(PlainCaption);
+                                            showPlainCaption();
                                         else
                                             ShowCaptionStatus(message);
                                     });
@@ -313,25 +314,26 @@ void frmMain::Form_Resize(int W, int H) {
 
 // --- Caption and timer -----------------------------------------------------------
 
-void frmMain::setCaptionStatus(const QString& message) {
-    setWindowTitle(PlainCaption + QStringLiteral("  [ ") + message + QStringLiteral(" ]"));
-}
-
 void frmMain::Timer1_Timer() {
     times_->tick(state_.options().clockInTimesList());
     setWindowTitle(PlainCaption);
 }
 
+// The message blinks five times and stays; the tick is off meanwhile and
+// starts anew after it, so the message stays a full interval.
 void frmMain::ShowCaptionStatus(const QString& message) {
     Timer1->stop();
-    for (int i = 0; i < 5; ++i) {
-        setCaptionStatus(message);
-        StartUp::Pause(0.05);
-        setWindowTitle(PlainCaption);
-        StartUp::Pause(0.05);
-    }
-    setCaptionStatus(message);
-    Timer1->start(); // the message stays a full interval
+    const QString withStatus = PlainCaption + QStringLiteral("  [ ") + message + QStringLiteral(" ]");
+    captionBlink_->start(
+        5, 0.05, [this, withStatus](bool shown) { setWindowTitle(shown ? withStatus : PlainCaption); },
+        [this] { Timer1->start(); });
+}
+
+void frmMain::showPlainCaption() {
+    captionBlink_->stop();
+    setWindowTitle(PlainCaption);
+    if (!Timer1->isActive())
+        Timer1->start();
 }
 
 // --- Maker logo, test buttons, other windows ------------------------------------------

@@ -9,6 +9,7 @@
 #include <string>
 
 class ArrivalPanel;
+class Blink;
 class BookingCommands;
 class BookingFormPanel;
 class ClickLabel;
@@ -56,7 +57,7 @@ class frmMain : public QWidget {
     bool Form_KeyDown(int keyCode, int shift);
     void Timer1_Timer();
     void ShowCaptionStatus(const QString& message);
-    void setCaptionStatus(const QString& message);
+    void showPlainCaption();
     void qxlogoIM_Click();
     void qxlogoIM_MouseMove();
     void Form_MouseMove();
@@ -79,6 +80,7 @@ class frmMain : public QWidget {
     ClickLabel* qxlogoIM = nullptr;
     QLabel* Label19 = nullptr;
     QTimer* Timer1 = nullptr;
+    Blink* captionBlink_ = nullptr;
 
     ListDatesPanel* dates_ = nullptr;
     BookingFormPanel* form_ = nullptr;
