@@ -272,6 +272,8 @@ void frmMultiDelete::DeleteMonthBookings() {
 void frmMultiDelete::finishMonthDeletion(const std::string& status) {
     state_.StatusMessage = status;
     state_.StatusPending = true;
+    // A second Delete pressed meanwhile waits, and finds the window gone.
+    const StartUp::InputHold held;
     StartUp::Pause(0.2);
     accept();
 }
