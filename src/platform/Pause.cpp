@@ -17,8 +17,6 @@ double& scale() {
     return s;
 }
 
-int waiting = 0;
-
 // A control a person could reach now: shown, enabled, not under a modal window.
 bool Reachable(QWidget* w) {
     const QWidget* modal = QApplication::activeModalWidget();
@@ -158,17 +156,12 @@ void StartUp::SetPauseScale(double factor) {
     scale() = factor < 0 ? 0 : factor;
 }
 
-int StartUp::PausesWaiting() {
-    return waiting;
-}
-
 int StartUp::PauseMilliseconds(double seconds) {
     return static_cast<int>(seconds * scale() * 1000.0 + 0.5);
 }
 
 void StartUp::Pause(double seconds) {
     const int ms = PauseMilliseconds(seconds);
-    ++waiting;
     if (ms <= 0 || !QCoreApplication::instance()) {
         QCoreApplication::processEvents();
     } else {
@@ -176,7 +169,6 @@ void StartUp::Pause(double seconds) {
         QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    --waiting;
 }
 
 StartUp::InputHold::InputHold() {

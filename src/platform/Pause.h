@@ -6,10 +6,6 @@ namespace StartUp {
 // midnight or a change of the system time still ends on time.
 void Pause(double seconds);
 
-// How many pauses are waiting now, one inside another: an event handled
-// while it is above 0 arrived during a pause.
-int PausesWaiting();
-
 // While an InputHold lives, the user's keys and clicks, and a window's close
 // box, wait: each one that arrives is kept, and once the last hold has ended
 // they are handled in the order they came, as soon as the program is back in

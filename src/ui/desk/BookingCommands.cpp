@@ -10,7 +10,6 @@
 #include "core/startup/Helpers.h"
 #include "platform/Latin1Text.h"
 #include "platform/MsgBox.h"
-#include "ui/common/CommandGuard.h"
 #include "ui/common/Errors.h"
 #include "ui/desk/ArrivalPanel.h"
 #include "ui/desk/BookingFormPanel.h"
@@ -235,9 +234,6 @@ bool BookingCommands::askAndStore(Question q, AskedBy who, const Situation& s) {
 // --- Commands ---------------------------------------------------------------------------------
 
 void BookingCommands::cmdSAVE_Click() {
-    const CommandGuard running(window_);
-    if (!running)
-        return;
     if (state_.options().readOnly())
         return;
     if (const auto refusal = SaveRefusal(p_.form.entries())) {
@@ -278,9 +274,6 @@ void BookingCommands::cmdSAVE_Click() {
 }
 
 void BookingCommands::cmdNEW_Click() {
-    const CommandGuard running(window_);
-    if (!running)
-        return;
     state_.HelpTopic = StartUp::HelpTopics::NewBooking;
     if (state_.options().readOnly())
         return;
@@ -295,9 +288,6 @@ void BookingCommands::cmdNEW_Click() {
 }
 
 void BookingCommands::cmdDelete_Click() {
-    const CommandGuard running(window_);
-    if (!running)
-        return;
     if (state_.options().readOnly() || state_.options().disableSingleDelete())
         return;
     if (!p_.form.regNoText().trimmed().isEmpty()) {
@@ -323,9 +313,6 @@ void BookingCommands::cmdDelete_Click() {
 // --- Opening a booking from the list ---------------------------------------------------------------
 
 void BookingCommands::StatGrid_RowChosen() {
-    const CommandGuard running(window_);
-    if (!running)
-        return;
     const bool readOnly = state_.options().readOnly();
     if (p_.lists.currentRow() == 0) {
         if (state_.ListMode == ListMode::OnSite && !readOnly) {

@@ -11,7 +11,6 @@
 #include "platform/VbKeys.h"
 #include "ui/common/Blink.h"
 #include "ui/common/Centre.h"
-#include "ui/common/CommandGuard.h"
 #include "ui/common/KeysHeld.h"
 #include "ui/common/OpenGuard.h"
 #include "ui/common/Twips.h"
@@ -359,8 +358,7 @@ void frmMain::mouseMoveEvent(QMouseEvent* event) {
 
 void frmMain::qxlogoIM_Click() {
     const OpenGuard opening(this);
-    const CommandGuard running(this);
-    if (!opening || !running)
+    if (!opening)
         return;
     logoHover_ = false;
     qxlogoIM->setPixmap(Artwork::MakerLogo(false));
@@ -378,8 +376,7 @@ void frmMain::cmdMultiDELETE_Click() {
     if (state_.options().readOnly() || state_.options().disableMultiDelete())
         return;
     const OpenGuard opening(this);
-    const CommandGuard running(this);
-    if (!opening || !running)
+    if (!opening)
         return;
     auto* window = findChild<frmMultiDelete*>();
     RunModal(window ? *window : *new frmMultiDelete(state_, this));
@@ -387,8 +384,7 @@ void frmMain::cmdMultiDELETE_Click() {
 
 void frmMain::cmdGetCARD_Click() {
     const OpenGuard opening(this);
-    const CommandGuard running(this);
-    if (!opening || !running)
+    if (!opening)
         return;
     const auto refuse = [this](std::string_view text) {
         MsgBox(Latin1::FromBytes(text), vb::vbExclamation, QStringLiteral("Kestrane"), this);
@@ -413,8 +409,7 @@ void frmMain::cmdGetCARD_Click() {
 
 void frmMain::CmdPersonal_Click() {
     const OpenGuard opening(this);
-    const CommandGuard running(this);
-    if (!opening || !running)
+    if (!opening)
         return;
     frmPDetail personal(state_, this);
     RunModal(personal);
@@ -422,8 +417,7 @@ void frmMain::CmdPersonal_Click() {
 
 void frmMain::cmdMore_Click() {
     const OpenGuard opening(this);
-    const CommandGuard running(this);
-    if (!opening || !running)
+    if (!opening)
         return;
     frmDetail location(state_, this);
     RunModal(location);
@@ -446,9 +440,7 @@ bool frmMain::Form_Unload() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    // Closing may store the booking: not in the middle of another command.
-    const CommandGuard running(this);
-    if (running && Form_Unload())
+    if (Form_Unload())
         event->accept();
     else
         event->ignore();

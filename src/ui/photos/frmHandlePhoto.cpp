@@ -20,7 +20,6 @@
 #include "platform/VbKeys.h"
 #include "ui/common/Blink.h"
 #include "ui/common/Centre.h"
-#include "ui/common/CommandGuard.h"
 #include "ui/common/Errors.h"
 #include "ui/common/Widgets.h"
 #include "ui/common/WindowKeys.h"
@@ -209,9 +208,6 @@ void frmHandlePhoto::HPFindTB_KeyPress(int keyAscii) {
 }
 
 void frmHandlePhoto::cmdHPFind_Click() {
-    const CommandGuard running(this);
-    if (!running)
-        return;
     if (CBHPMonth->currentText() != u"All Months")
         FindPhotosInMonth();
     else
@@ -219,9 +215,6 @@ void frmHandlePhoto::cmdHPFind_Click() {
 }
 
 void frmHandlePhoto::cmdHPList_Click() {
-    const CommandGuard running(this);
-    if (!running)
-        return;
     if (CBHPMonth->currentText() != u"All Months")
         ListPhotosInMonth();
     else
@@ -407,9 +400,6 @@ void frmHandlePhoto::BuildCreatedTexts() {
 }
 
 void frmHandlePhoto::cmdHPAttach_Click() {
-    const CommandGuard running(this);
-    if (!running)
-        return;
     const std::string r = Trimmed(LaHPRegno->text());
     if (r.size() != 12 || state_.options().readOnly())
         return;
@@ -448,9 +438,6 @@ void frmHandlePhoto::cmdHPAttach_Click() {
 }
 
 void frmHandlePhoto::cmdHPDelete_Click() {
-    const CommandGuard running(this);
-    if (!running)
-        return;
     const std::string reg = Trimmed(LaHPRegno->text());
     if (reg.empty() || state_.options().readOnly())
         return;
@@ -484,9 +471,6 @@ void frmHandlePhoto::cmdHPDelete_Click() {
 }
 
 void frmHandlePhoto::cmdHPDeleteList_Click() {
-    const CommandGuard running(this);
-    if (!running)
-        return;
     if (state_.options().readOnly())
         return;
     showPlainCaption();
