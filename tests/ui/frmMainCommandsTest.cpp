@@ -5,6 +5,7 @@
 #include "platform/Grid.h"
 #include "platform/Pause.h"
 #include "platform/Platform.h"
+#include "platform/Shell.h"
 #include "ui/desk/frmMain.h"
 
 #include <QApplication>
@@ -146,6 +147,33 @@ TEST_F(CommandsTest, CommandsDuringABlinkRunWhenTheyCome) {
     QTest::keyClick(box("PersMobTB"), Qt::Key_S, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return box("RegNoTB")->text() == second; }, 10000))
         << "a row clicked while the caption blinks opens";
+}
+
+// The moment a window over the desk closes the desk takes its keys again:
+// typing in a box, the arrows and F1 work at once.
+TEST_F(CommandsTest, KeysWorkTheMomentAWindowOverTheDeskCloses) {
+    newBooking("Ada", "Li");
+    click("cmdSAVE");
+    QLineEdit* address = box("CatAdrTB");
+    address->setFocus();
+    const auto watch = OnNextModal([](QWidget* pass) { QTest::keyClick(pass, Qt::Key_Escape); });
+    StartUp::SetPauseScale(1.0);          // a key press's moment as long as a hand's
+    QTest::keyClick(address, Qt::Key_F9); // back once the pass window has closed
+    User::ShowActive(main);               // as the window manager makes it again
+    StartUp::SetPauseScale(0.01);
+    ASSERT_EQ(main->focusWidget(), address);
+    std::string help;
+    StartUp::SetShellOpener([&](const std::string& path, const std::string&) {
+        help = path;
+        return true;
+    });
+    QTest::keyClicks(address, "12 Dock Rd");
+    QTest::keyClick(address, Qt::Key_Left);
+    QTest::keyClick(address, Qt::Key_F1);
+    StartUp::SetShellOpener(nullptr);
+    EXPECT_EQ(address->text(), "12 Dock Rd");
+    EXPECT_EQ(address->cursorPosition(), 9);
+    EXPECT_FALSE(help.empty());
 }
 
 TEST_F(CommandsTest, SaveRefusesIncompleteBookings) {
