@@ -157,7 +157,7 @@ void BM_StampOne(benchmark::State& state) {
     WriteFileAtomically(DayStatus::FilePath(root, Today), today, false);
     const std::string regNo = today.substr(0, 12);
     for (auto _ : state) {
-        if (DayStatus::UpdateStatusLine(root, regNo, "10:10", "  -  ", false).stampedLines != 1)
+        if (DayStatus::UpdateStatusLine(root, Today, regNo, "10:10", "  -  ", false).stampedLines != 1)
             state.SkipWithError("stamp failed");
     }
     std::error_code ec;

@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -13,6 +14,17 @@ std::string LocalDateTime::TimeText() const {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%02d:%02d", hour, minute);
     return buf;
+}
+
+LocalDateTime DayBefore(const LocalDateTime& day) {
+    using namespace std::chrono;
+    const year_month_day date{sys_days{std::chrono::year{day.year} / day.month / day.day} - days{1}};
+    return {static_cast<int>(date.year()),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())),
+            0,
+            0,
+            0};
 }
 
 std::optional<LocalDateTime>& Clock::pinned() {

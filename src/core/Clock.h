@@ -16,7 +16,13 @@ struct LocalDateTime {
     std::string DateText() const; // "dd-mm-yyyy"
     std::string TimeText() const; // "hh:mm"
     bool operator==(const LocalDateTime&) const = default;
+    bool SameDay(const LocalDateTime& other) const {
+        return year == other.year && month == other.month && day == other.day;
+    }
 };
+
+// The calendar day before day's date (across a month's and a year's end), at 00:00.
+LocalDateTime DayBefore(const LocalDateTime& day);
 
 class Clock {
   public:

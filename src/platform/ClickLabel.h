@@ -3,7 +3,9 @@
 #include <QLabel>
 
 // A label that reports clicks, double-clicks and mouse movement, for the
-// pictures and captions that act as buttons.
+// pictures and captions that act as buttons. Given a focus policy, it is a
+// button for the keys too: Return, Enter or Space click it, and it shows
+// when it has the focus.
 class ClickLabel : public QLabel {
     Q_OBJECT
   public:
@@ -18,4 +20,6 @@ class ClickLabel : public QLabel {
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };

@@ -8,3 +8,7 @@
 // files' 8-bit text, which is no valid file name for Qt to decode; a picture
 // that cannot be read gives a null pixmap.
 QPixmap PictureFromFile(const std::string& path);
+
+// Whether the file at path is a picture that can be shown: a missing, empty
+// or damaged one is not.
+bool IsPicture(const std::string& path);

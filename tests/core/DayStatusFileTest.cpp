@@ -96,7 +96,8 @@ TEST_F(DayStatusFile, RebuildKeepsStampsAddsBlankLinesAndDropsWhatNoLongerQualif
     ASSERT_FALSE(DayStatus::Build(data.root, false));
 
     auto stamp = [&](const char* regNo, const char* arrival, const char* departure) {
-        const DayStatus::StampResult r = DayStatus::UpdateStatusLine(data.root, regNo, arrival, departure, false);
+        const DayStatus::StampResult r =
+            DayStatus::UpdateStatusLine(data.root, Today, regNo, arrival, departure, false);
         EXPECT_FALSE(r.error) << regNo;
         return r.stampedLines;
     };
@@ -124,29 +125,84 @@ TEST_F(DayStatusFile, RebuildKeepsStampsAddsBlankLinesAndDropsWhatNoLongerQualif
     EXPECT_EQ(Contents(StatusPath()), "");
 }
 
-TEST_F(DayStatusFile, StampFindsLinesByAnyLineEndAndKeepsEveryOtherLine) {
+TEST_F(DayStatusFile, StampFindsLinesByAnyLineEndOrRunTogetherAndKeepsEveryOtherLine) {
     const std::string a = LineOf({"120601090000", "Ann", "Lee", {{15, "09:15"}}});
     const std::string b = LineOf({"120602090000", "Bo", "Ray", {{15, "09:15"}}});
     const std::string c = LineOf({"120603090000", "Cy", "Day", {{15, "09:15"}}});
     const std::string odd = "120601 short line";
     Write(StatusPath(), a + "\r" + b + "\n" + odd + "\r\n\r" + c); // the last line without its end
-    ASSERT_EQ(DayStatus::UpdateStatusLine(data.root, "120602090000", "11:11", "12:12", false).stampedLines, 1);
+    ASSERT_EQ(DayStatus::UpdateStatusLine(data.root, Today, "120602090000", "11:11", "12:12", false).stampedLines, 1);
     std::string stamped = b;
     DayStatus::SetTimes(stamped, "11:11", "12:12");
     EXPECT_EQ(Contents(StatusPath()), FileOf({a, stamped, odd, "", c}));
+
+    // Bookings run together on one line are copied, stamped and written alone.
+    Write(StatusPath(), a + b + "\r\n" + c);
+    ASSERT_EQ(DayStatus::UpdateStatusLine(data.root, Today, "120602090000", "11:11", "12:12", false).stampedLines, 1);
+    EXPECT_EQ(Contents(StatusPath()), FileOf({a, stamped, c}));
+    Write(data.month("1206"), a + b + "\r\n");
+    ASSERT_FALSE(DayStatus::Build(data.root, false));
+    EXPECT_EQ(StatusLines(), (std::vector<std::string>{a, stamped}));
 }
 
-TEST_F(DayStatusFile, StampWithoutTodaysFileBuildsItFirst) {
-    Write(data.month("1206"), FileOf({LineOf({"120601090000", "Ann", "Lee", {{15, "09:15"}}}),
-                                      LineOf({"120602090000", "Bo", "Ray", {{15, "09:45"}}})}));
-    const DayStatus::StampResult stamped =
-        DayStatus::UpdateStatusLine(data.root, "120602090000", "09:40", "  -  ", false);
-    ASSERT_FALSE(stamped.error);
-    EXPECT_EQ(stamped.stampedLines, 1);
-    const std::vector<std::string> lines = StatusLines();
+// Today's file is built for a stamp when it is missing or lacks the booking
+// (saved since); the day before's file only ever takes stamps of its lines.
+TEST_F(DayStatusFile, StampBuildsTodaysFileForItsBookingButNoOtherDaysFile) {
+    const std::string ann = LineOf({"120601090000", "Ann", "Lee", {{15, "09:15"}}});
+    Write(data.month("1206"), FileOf({ann, LineOf({"120602090000", "Bo", "Ray", {{15, "09:45"}}})}));
+    const auto stamp = [&](const LocalDateTime& day, const char* regNo, const char* arrival, const char* departure) {
+        const DayStatus::StampResult r = DayStatus::UpdateStatusLine(data.root, day, regNo, arrival, departure, false);
+        EXPECT_FALSE(r.error) << r.error.description;
+        return r.stampedLines;
+    };
+    EXPECT_EQ(stamp(Today, "120602090000", "09:40", "  -  "), 1);
+    std::vector<std::string> lines = StatusLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(Stamps(lines[0]), "  -  |  -  ");
     EXPECT_EQ(Stamps(lines[1]), "09:40|  -  ");
+
+    Write(data.month("1206"), FileOf({ann, LineOf({"120602090000", "Bo", "Ray", {{15, "09:45"}}}),
+                                      LineOf({"120615100000", "Cy", "Later", {{15, "14:00"}}})}));
+    EXPECT_EQ(stamp(Today, "120615100000", "14:05", "  -  "), 1);
+    lines = StatusLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(Stamps(lines[1]) + " " + Stamps(lines[2]), "09:40|  -   14:05|  -  ");
+    const std::string todays = Contents(StatusPath());
+    EXPECT_EQ(stamp(Today, "120616100000", "14:05", "  -  "), 0) << "not for today";
+    EXPECT_EQ(Contents(StatusPath()), todays);
+
+    // A visitor of the day before who stayed past midnight leaves in its file.
+    const LocalDateTime dayBefore = DayBefore(Today);
+    const std::string before = DayStatus::FilePath(data.root, dayBefore);
+    EXPECT_EQ(stamp(dayBefore, "120601090000", "14:20", "00:05"), 0);
+    EXPECT_FALSE(fs::exists(before)) << "never built";
+    std::string onSite = ann;
+    DayStatus::SetTimes(onSite, "14:20", "  -  ");
+    Write(before, FileOf({onSite}));
+    EXPECT_EQ(stamp(dayBefore, "120602090000", "14:20", "00:05"), 0);
+    EXPECT_EQ(stamp(dayBefore, "120601090000", "14:20", "00:05"), 1);
+    std::string left = ann;
+    DayStatus::SetTimes(left, "14:20", "00:05");
+    EXPECT_EQ(Contents(before), FileOf({left}));
+    EXPECT_EQ(Contents(StatusPath()), todays);
+}
+
+// The visitors still on site in the day before's file, unless they arrived
+// again today, join today's on-site list.
+TEST_F(DayStatusFile, VisitorsStillOnSiteFromTheDayBeforeAreFound) {
+    const auto withStamps = [](const std::string& regNo, const char* arrival, const char* departure) {
+        std::string line = LineOf({regNo, "Ann", "Lee"});
+        DayStatus::SetTimes(line, arrival, departure);
+        return line;
+    };
+    const std::string stayed = withStamps("120614090000", "14:20", "  -  ");
+    const std::string atMidnight = withStamps("120614090001", "00:00", "     ");
+    Write(DayStatus::FilePath(data.root, DayBefore(Today)),
+          FileOf({withStamps("120614090002", "09:00", "10:00"), stayed, withStamps("120614090003", "  -  ", "  -  "),
+                  withStamps("120614090004", "15:00", "  -  "), atMidnight}));
+    const std::string todays = FileOf({withStamps("120614090004", "08:30", "  -  ")});
+    EXPECT_EQ(DayStatus::StillOnSiteFromDayBefore(data.root, Today, todays), FileOf({stayed, atMidnight}));
+    EXPECT_EQ(DayStatus::StillOnSiteFromDayBefore(data.root, DayBefore(Today), todays), "");
 }
 
 TEST_F(DayStatusFile, AMissingOrUnreadableFolderIsAnErrorAndLeavesTodaysFileAsItWas) {
@@ -155,23 +211,23 @@ TEST_F(DayStatusFile, AMissingOrUnreadableFolderIsAnErrorAndLeavesTodaysFileAsIt
     ASSERT_FALSE(DayStatus::Build(noStatus.root, false));
     EXPECT_EQ(SplitRawLines(Contents(DayStatus::FilePath(noStatus.root, Today))).size(), 1u);
     DataFolder again(false);
-    ASSERT_FALSE(DayStatus::UpdateStatusLine(again.root, "120601090000", "09:00", "  -  ", false).error);
+    ASSERT_FALSE(DayStatus::UpdateStatusLine(again.root, Today, "120601090000", "09:00", "  -  ", false).error);
     EXPECT_TRUE(fs::exists(DayStatus::FilePath(again.root, Today)));
 
     const std::string missing = data.temp.path().string() + "/gone";
     EXPECT_EQ(DayStatus::Build(missing, false).error.number, 76);
-    EXPECT_EQ(DayStatus::UpdateStatusLine(missing, "120601090000", "09:00", "  -  ", false).error.number, 76);
+    EXPECT_EQ(DayStatus::UpdateStatusLine(missing, Today, "120601090000", "09:00", "  -  ", false).error.number, 76);
     EXPECT_FALSE(fs::exists(missing));
 
     // A stamp survives the Record folder going away for a while.
     Write(data.month("1206"), FileOf({LineOf({"120601090000", "Ann", "Lee", {{15, "09:15"}}})}));
     ASSERT_FALSE(DayStatus::Build(data.root, false));
-    ASSERT_FALSE(DayStatus::UpdateStatusLine(data.root, "120601090000", "09:20", "  -  ", false).error);
+    ASSERT_FALSE(DayStatus::UpdateStatusLine(data.root, Today, "120601090000", "09:20", "  -  ", false).error);
     const std::string stamped = Contents(StatusPath());
     fs::rename(data.root + "/Record", data.root + "/Record.away");
     EXPECT_EQ(DayStatus::Build(data.root, false).error.number, 76);
     const DayStatus::StampResult refused =
-        DayStatus::UpdateStatusLine(data.root, "120601090000", "10:00", "  -  ", false);
+        DayStatus::UpdateStatusLine(data.root, Today, "120601090000", "10:00", "  -  ", false);
     EXPECT_EQ(refused.error.number, 76);
     EXPECT_EQ(refused.stampedLines, 0);
     EXPECT_EQ(Contents(StatusPath()), stamped);
@@ -200,8 +256,8 @@ TEST_F(DayStatusFile, DesksStampingAndRebuildingAtOnceLoseNoStamp) {
     for (int desk = 0; desk < 2; ++desk) {
         desks.push_back(Spawn(gate, [&, desk] {
             for (int n = desk; n < Bookings; n += 2) {
-                const DayStatus::StampResult r =
-                    DayStatus::UpdateStatusLine(data.root, regNo(n), desk == 0 ? "10:10" : "10:11", "  -  ", false);
+                const DayStatus::StampResult r = DayStatus::UpdateStatusLine(
+                    data.root, Today, regNo(n), desk == 0 ? "10:10" : "10:11", "  -  ", false);
                 if (r.error || r.stampedLines != 1)
                     return false;
             }
@@ -296,10 +352,16 @@ TEST(ArrivalDeparture, StatesMoveAsTheTableSays) {
     const AD::StampResult again = AD::MarkArrived(form, {2012, 6, 15, 17, 0, 0});
     EXPECT_EQ(again.arrivalTime + again.departureTime, "17:00  -  ");
 
-    // A status line that ends one byte into a stamp shows what there is.
+    // The labels show a line's stamps as the on-site list reads them: a stamp
+    // cut short by the line's end is no time, midnight is one, and a departure
+    // after midnight, earlier than the arrival, is a departure.
     const std::string number = "120601090000", upToStamps = number + std::string(990 - number.size(), ' ');
-    const AD::LabelLooks cutArrival = AD::LooksInStatusLines({upToStamps + "9"}, number);
-    EXPECT_EQ(cutArrival.arrivalCaption + "|" + cutArrival.departureCaption, "9:9|  -  ");
-    const AD::LabelLooks cutDeparture = AD::LooksInStatusLines({upToStamps + "00:01" + "5"}, number);
-    EXPECT_EQ(cutDeparture.arrivalCaption + "|" + cutDeparture.departureCaption, "00:01|5:5");
+    const auto shownOf = [&](const std::string& stamps) {
+        const AD::LabelLooks l = AD::LooksFor(AD::StampsInStatusLines({upToStamps + stamps}, number));
+        return l.arrivalCaption + "|" + l.departureCaption + (l.arrivalBackColour == AD::OnSiteBack ? " on site" : "");
+    };
+    EXPECT_EQ(shownOf("9"), "  -  |  -  ");
+    EXPECT_EQ(shownOf("00:015"), "00:01|  -   on site");
+    EXPECT_EQ(shownOf("00:00  -  "), "00:00|  -   on site");
+    EXPECT_EQ(shownOf("14:2000:05"), "14:20|00:05");
 }

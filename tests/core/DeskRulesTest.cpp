@@ -121,7 +121,7 @@ TEST(ListDate, Validation) {
     EXPECT_EQ(c.correctedDay, 31);
     EXPECT_FALSE(c.invalid);
 
-    c = ValidateSelectedDate(5, "5th", "MAY", "2025");
+    c = ValidateSelectedDate(5, "5th", "MAY", "2100");
     EXPECT_EQ(c.message, "");
     EXPECT_EQ(c.yearMessage, "ATTENTION: No VALID Date selected - Try selecting again");
     EXPECT_TRUE(c.invalid);
@@ -133,29 +133,32 @@ TEST(ListDate, Validation) {
     EXPECT_EQ(c.yearMessage, "ATTENTION: No VALID Date selected - Try selecting again");
     EXPECT_TRUE(c.invalid);
 
-    c = ValidateSelectedDate(5, "5th", "Mars", "2025");
+    c = ValidateSelectedDate(5, "5th", "Mars", "2100");
     EXPECT_EQ(c.message, "ATTENTION: No VALID Date selected - Try selecting again");
     EXPECT_EQ(c.yearMessage, "");
     EXPECT_TRUE(c.invalid);
     Clock::Unpin();
 }
 
-TEST(ListDate, TheCurrentYearIsNeverRefused) {
-    Clock::Pin({2026, 12, 8, 9, 0, 0});
-    EXPECT_EQ(ListDate::LastYear(), 2027);
-    EXPECT_FALSE(ListDate::ValidateSelectedDate(8, "8th", "DECEMBER", "2026").invalid);
-    EXPECT_TRUE(ListDate::ValidateSelectedDate(8, "8th", "DECEMBER", "2028").invalid);
-    EXPECT_EQ(ListDate::StepMonthForward({15, 12, 2026}), (ListDate::CalendarDate{15, 1, 2027}));
-    Clock::Pin({2014, 1, 1, 0, 0, 0});
-    EXPECT_EQ(ListDate::LastYear(), 2024);
+// Whatever the desk's date, every year a booking can be made for is listed.
+TEST(ListDate, OneRangeOfYearsWhateverToday) {
+    for (const LocalDateTime today : {LocalDateTime{2014, 1, 1, 0, 0, 0}, LocalDateTime{2026, 12, 8, 9, 0, 0}}) {
+        Clock::Pin(today);
+        EXPECT_FALSE(ListDate::ValidateSelectedDate(8, "8th", "DECEMBER", "2028").invalid);
+        EXPECT_FALSE(ListDate::ValidateSelectedDate(8, "8th", "DECEMBER", "2099").invalid);
+        EXPECT_TRUE(ListDate::ValidateSelectedDate(8, "8th", "DECEMBER", "2100").invalid);
+        EXPECT_TRUE(ListDate::ValidateSelectedDate(8, "8th", "DECEMBER", "2009").invalid);
+        EXPECT_EQ(ListDate::YearDigits("2099") + ListDate::YearDigits("2100"), "99");
+    }
     Clock::Unpin();
 }
 
-TEST(ListDate, CalendarStepsWrapWithin2010To2024) {
+TEST(ListDate, CalendarStepsWrapWithinTheRange) {
     Clock::Pin({2014, 3, 15, 9, 0, 0});
     using ListDate::CalendarDate;
     EXPECT_EQ(ListDate::StepMonthBack({15, 1, 2010}), (CalendarDate{15, 12, 2010}));
-    EXPECT_EQ(ListDate::StepMonthForward({15, 12, 2024}), (CalendarDate{15, 1, 2010}));
+    EXPECT_EQ(ListDate::StepMonthForward({15, 12, 2024}), (CalendarDate{15, 1, 2025}));
+    EXPECT_EQ(ListDate::StepMonthForward({15, 12, 2099}), (CalendarDate{15, 1, 2010}));
     EXPECT_EQ(ListDate::StepMonthBack({15, 1, 2015}), (CalendarDate{15, 12, 2014}));
     EXPECT_EQ(ListDate::StepMonthForward({31, 3, 2014}), (CalendarDate{31, 4, 2014}));
     EXPECT_EQ(ListDate::StepMonthForward({1, 12, 2014}), (CalendarDate{1, 1, 2015}));
@@ -250,6 +253,9 @@ TEST(TimeGrid, EditedTimes) {
     c = CheckTimeEntry("   ");
     EXPECT_EQ(c.message, nullptr);
     EXPECT_FALSE(c.emptied);
+    // A blank time box books no time.
+    EXPECT_STREQ(CheckTimeToBook("   ").message, "Can't Enter This:  Invalid Time Format");
+    EXPECT_EQ(CheckTimeToBook(" 09.30").text, "09:30");
 }
 
 TEST(TimeGrid, TimeChoices) {

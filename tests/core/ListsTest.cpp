@@ -2,6 +2,7 @@
 #include "core/desk/DayStatusFile.h"
 #include "core/desk/MonthList.h"
 #include "core/desk/OnSiteList.h"
+#include "core/desk/SearchFields.h"
 
 #include "DeskFiles.h"
 
@@ -129,9 +130,9 @@ TEST(OnSiteList, ShowsTodaysExpectedTimesAndColoursTheStamps) {
         shown.push_back(Shown(OnSiteList, onSite, r, 5, 7));
     EXPECT_EQ(shown, (std::vector<std::string>{
                          "09:15|  -  |  -  ", "09:15|10:15{FF}|  -  ", "  -  |10:15{808080}|11:00{8000}",
-                         "  -  |10:15{FF}|09:00", // departure before arrival: still on site
-                         "  -  |  -  |  -  ",     // midnight counts as no arrival
-                         "  -  |  -  |  -  ",     // a pass holder of another month is not expected
+                         "  -  |10:15{808080}|09:00{8000}", // a departure after midnight is one
+                         "  -  |00:00{808080}|11:00{8000}", // so is an arrival at midnight
+                         "  -  |  -  |  -  ",               // a pass holder of another month is not expected
                      }));
     EXPECT_EQ(Shown(OnSiteList, onSite, 2), "120603090000|Cy|Day|" + Pad("Harwell Fixings", 50) + "|" +
                                                 Pad("VISITOR", 20) + "|  -  |10:15{808080}|11:00{8000}|10-06-2012|" +
@@ -142,4 +143,34 @@ TEST(OnSiteList, ShowsTodaysExpectedTimesAndColoursTheStamps) {
     const ListResult missing = BuildOnSiteList(data.root + "/Status/999999.vdf", today);
     EXPECT_EQ(missing.error.number, 53);
     EXPECT_EQ(missing.list->RowCount(), 0);
+}
+
+// Bookings another program ran together on one line are listed each as one
+// booking, in every list; what is no booking stays with the booking before.
+TEST(Lists, BookingsRunTogetherAreListedEachAsOne) {
+    DataFolder data;
+    const LocalDateTime today{2012, 6, 7, 9, 0, 0};
+    const std::string ann = LineOf({"120601090000", "Ann", "Lee", {{7, "09:15"}}}),
+                      bob = LineOf({"120601090001", "Bob", "Ray", {{7, "10:00"}}}),
+                      cid = LineOf({"120601090002", "Cid", "Oak", {{7, "11:00"}}});
+    Write(data.month("1206"), ann + bob + "\r\n" + cid + " and a note\r\n");
+    const auto registrations = [](const ListDescription& description, const ListResult& result) {
+        EXPECT_FALSE(result.error) << result.error.description;
+        std::string all;
+        for (int r = 0; r < result.list->RowCount(); ++r)
+            all += Shown(description, result, r, 0, 0) + " ";
+        return all;
+    };
+    const std::string three = "120601090000 120601090001 120601090002 ";
+    EXPECT_EQ(registrations(DayList, BuildDayList(data.month("1206"), 7, "07-06-2012")), three);
+    EXPECT_EQ(registrations(MonthList, BuildMonthList(data.month("1206"), "1206", today)), three);
+    EXPECT_EQ(registrations(SearchList, BuildSearchList(data.month("1206"), "NAME", "bob ray")), "120601090001 ");
+    EXPECT_EQ(registrations(SearchList, BuildSearchList(data.month("1206"), "ANY TEXT", "note")), "120601090002 ");
+
+    std::string status = ann + bob;
+    DayStatus::SetTimes(status, "  -  ", "  -  ");
+    status.replace(BookingLineLength + Columns::ArrivalTime.column - 1, 10, "10:02  -  ");
+    const ListResult onSite = BuildOnSiteListOf(status, today);
+    EXPECT_EQ(registrations(OnSiteList, onSite), "120601090000 120601090001 ");
+    EXPECT_EQ(Shown(OnSiteList, onSite, 1, 5, 7), "10:00|10:02{FF}|  -  ");
 }

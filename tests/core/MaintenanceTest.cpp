@@ -1,4 +1,5 @@
 #include "DeskFiles.h"
+#include "core/desk/ListDate.h"
 #include "core/desk/MonthBookingFile.h"
 #include "core/maintenance/BulkDelete.h"
 #include "core/maintenance/SampleData.h"
@@ -123,6 +124,13 @@ TEST(BulkDeleteTest, MonthAndDayDeletionsDropTheLinesTheyPick) {
     EXPECT_EQ(r.deleted, 2);
     EXPECT_EQ(Contents(path), FileOf({broken}));
 
+    // Bookings run together on one line are judged and kept each alone;
+    // what follows a booking that goes, and is no booking, stays.
+    Write(path, john + ann + "\r\n" + joan + " and a note");
+    r = Maintenance::DeleteFromMonth(path, DeleteRule::Day, "ANY TEXT", "", 5, false);
+    EXPECT_EQ(r.deleted, 2);
+    EXPECT_EQ(Contents(path), FileOf({ann, " and a note"}));
+
     EXPECT_EQ(Maintenance::DeleteFromMonth(data.month("1604"), DeleteRule::Day, "", "", 1, false).error.number, 53);
     EXPECT_FALSE(fs::exists(data.month("1604")));
     EXPECT_FALSE(Maintenance::EmptyMonthFile(data.month("1604"), false));
@@ -139,9 +147,9 @@ TEST(BulkDeleteTest, YearDeletionTakesOnlyTheMonthFilesOfAValidYear) {
     DataFolder data;
     for (const char* name : {"1601", "1607", "1612", "1613", "16xx", "0016", "1701"})
         Write(data.month(name), "x\r\n");
-    for (const char* bad : {"", "16", "2O16", "20166", "2009", "9999"}) {
+    for (const char* bad : {"", "16", "2O16", "20166", "2009", "2100"}) {
         EXPECT_EQ(Maintenance::DeleteYear(data.root, bad).error.number, 75) << bad;
-        EXPECT_EQ(Maintenance::YearDigits(bad), "");
+        EXPECT_EQ(ListDate::YearDigits(bad), "");
     }
     EXPECT_TRUE(fs::exists(data.month("1601")));
 

@@ -147,7 +147,8 @@ TEST(MonthBookingFile, MissingFoldersFilesAndNumbersAreReportedAndNothingIsWritt
     EXPECT_FALSE(fs::exists(root + "/none"));
 
     DataFolder data;
-    for (const auto& [year, month] : {std::pair{"2012", ""}, {"", "06"}, {"2012", "13"}, {"20x2", "06"}})
+    for (const auto& [year, month] :
+         {std::pair{"2012", ""}, {"", "06"}, {"2012", "13"}, {"20x2", "06"}, {"2100", "06"}, {"12", "06"}})
         EXPECT_EQ(BookingFiles::SaveNewBooking(data.root, rec, {}, MadeAt, year, month).error.number, 75)
             << year << month;
     // A key that is no booking number touches no file, not even a lock.
@@ -238,6 +239,48 @@ TEST(MonthBookingFile, RewritesChangeOnlyTheBookingsFirstLineAndKeepEveryOtherLi
     ASSERT_FALSE(lines.error);
     EXPECT_EQ(lines.lines, (std::vector<std::string>{"", stray, longLine, "", "", lf}));
     EXPECT_EQ(BookingFiles::ReadLines(data.month("1207")).error.number, 53);
+}
+
+// Another program appending to a file whose last line had no end runs two
+// bookings into one line. Each is read, numbered, updated and deleted alone
+// and written back on a line of its own; other bytes after a booking's
+// columns stay with it, or where it stood when it goes.
+TEST(MonthBookingFile, BookingsRunTogetherOnOneLineAreEachKeptAlone) {
+    DataFolder data;
+    const std::string ann = LineOf("120631140509", "Ann"), bob = LineOf("120631140510", "Bob"),
+                      cid = LineOf("120631140511", "Cid");
+    const std::string together = ann + bob + "\r\n" + cid + "\r\n";
+    Write(data.month(), together);
+    EXPECT_EQ(BookingFiles::ReadBookingLine(data.root, "120631140510").line, bob);
+    EXPECT_EQ(BookingFiles::ReadLines(data.month()).lines, (std::vector<std::string>{ann, bob, cid}));
+
+    BookingFields rec = Parsed(ann);
+    rec.MobilePhone = "07700 900123";
+    std::string annUpdated = ann;
+    annUpdated.replace(51, 12, "07700 900123");
+    const auto update = [&] {
+        const BookingFiles::UpdateResult r =
+            BookingFiles::UpdateBooking(data.root, ann, rec, nullptr, false, Conflicts::Ask, false);
+        EXPECT_FALSE(r.error) << r.error.description;
+        return r.storedLine;
+    };
+    EXPECT_EQ(update(), annUpdated);
+    EXPECT_EQ(Contents(data.month()), annUpdated + "\r\n" + bob + "\r\n" + cid + "\r\n");
+    Write(data.month(), together);
+    ASSERT_FALSE(BookingFiles::DeleteBooking(data.root, "120631140509", false).error);
+    EXPECT_EQ(Contents(data.month()), bob + "\r\n" + cid + "\r\n");
+    // A new booking made in Bob's second never takes his number.
+    Write(data.month(), ann + bob);
+    EXPECT_EQ(LineKey(Saved(data, Visitor("Di", "Lee"), {}, {2012, 3, 31, 14, 5, 10})), "120631140511");
+
+    // Bytes after a booking that start no booking of their own are its tail.
+    const std::string tail = " 12063114051 not a booking";
+    Write(data.month(), ann + tail + "\r\n" + cid);
+    EXPECT_EQ(BookingFiles::ReadLines(data.month()).lines, (std::vector<std::string>{ann + tail, cid}));
+    EXPECT_EQ(update(), annUpdated + tail);
+    EXPECT_EQ(Contents(data.month()), annUpdated + tail + "\r\n" + cid + "\r\n");
+    ASSERT_FALSE(BookingFiles::DeleteBooking(data.root, "120631140509", false).error);
+    EXPECT_EQ(Contents(data.month()), tail + "\r\n" + cid + "\r\n");
 }
 
 // Two desks opened one booking; each stores its own edit from the same base.

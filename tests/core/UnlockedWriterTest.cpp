@@ -109,7 +109,9 @@ std::vector<UnlockedWriter::Case> UnlockedWriter::Changes() {
          FileOf({ann}) + sameNumber + FileOf({LineOf({"120615103001", "Bo", "Ray"})})},
         {"arrival stamp", status, FileOf({WithTimes(ann, DayStatus::NoTime), WithTimes(bo, DayStatus::NoTime)}),
          WithTimes(LineOf({"120699000001", "Script", "Line"}), "08:00") + "\r\n",
-         [=, this] { return DayStatus::UpdateStatusLine(data.root, "120601090000", "09:20", "  -  ", false).error; },
+         [=, this] {
+             return DayStatus::UpdateStatusLine(data.root, Today, "120601090000", "09:20", "  -  ", false).error;
+         },
          FileOf({WithTimes(ann, "09:20"), WithTimes(bo, DayStatus::NoTime),
                  WithTimes(LineOf({"120699000001", "Script", "Line"}), "08:00")})},
         {"pick-list item", lists, "[DEPARTMENT]\r\nFINANCE\r\n", ";added by a script\r\n",

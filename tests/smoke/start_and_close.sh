@@ -31,10 +31,50 @@ wait_window() { # name, seconds -> prints the window id
   return 1
 }
 
+shown() { # window id -> whether it is still on the screen
+  xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
+}
+
+wait_gone() { # window id, seconds
+  local deadline=$((SECONDS + $2))
+  while [ $SECONDS -lt $deadline ]; do
+    shown "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 press_return() { # answers a message box with its default button
-  xdotool windowfocus --sync "$1" 2>/dev/null || true
-  sleep 0.3
-  xdotool key Return
+  # A box takes no key in the moment after it opens: Return again, as a
+  # person does, while it stays.
+  for _ in 1 2 3 4 5; do
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool key Return
+    wait_gone "$1" 3 && return 0
+  done
+  echo "the box $1 did not close on Return" >&2
+  return 1
+}
+
+close_asking() { # main window id -> prints the id of the question closing asks
+  # A close that comes while the desk finishes a command is not taken: ask
+  # again, as a person clicks the close box again.
+  local question
+  for _ in 1 2 3 4 5; do
+    python3 "$here/wm_close.py" "$1"
+    question=$(wait_window "Kestrane" 4 2>/dev/null) && { echo "$question"; return 0; }
+  done
+  echo "closing $1 asked no question" >&2
+  return 1
+}
+
+wait_file() { # seconds, command...: waits until the command succeeds
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.2
+  done
 }
 
 "$exe" &
@@ -50,7 +90,9 @@ main=$(wait_window "Brantholm Solutions Kestrane" 20)
 echo "main window: $main"
 
 # A booking typed as a user types it, saved with Alt+S: F7 starts it in the
-# first-name box, Tab walks the form, Down chooses the first department.
+# first-name box, Tab walks the form, Down chooses the first department. The
+# short sleeps between steps are a person's pace, not waits for a result: what
+# the program stores is waited for in the file.
 xdotool windowfocus --sync "$main" 2>/dev/null || true
 sleep 0.5
 xdotool key F7
@@ -69,8 +111,9 @@ sleep 0.5
 # second save would store a new booking under that name instead of updating.
 xdotool type --delay 60 " X"
 xdotool key alt+s
-sleep 1.5
 month_file="$folder/Kestranedata/Record/$(date +%y%m).vrf"
+organisation_stored() { [ "$(cut -c550-599 "$month_file" 2>/dev/null | head -n1)" = "$(printf '%-50s' "$1")" ]; }
+wait_file 20 organisation_stored 'ACME LTD X' || true
 lines=$(grep -c $'\r$' "$month_file" || true)
 [ "$lines" -eq 1 ] || { echo "expected one booking in $month_file, found $lines"; cat -A "$month_file" | cut -c1-80; exit 1; }
 first=$(cut -c14-29 "$month_file" | head -n1)
@@ -115,19 +158,19 @@ click_at "$mainB" 158 378
 click_at "$main" 576 117
 xdotool type --delay 60 "0770"
 xdotool key alt+s
-sleep 1
+field_stored() { [ "$(cut -c"$1" "$month_file" | head -n1)" = "$2" ]; }
+wait_file 20 field_stored 52-55 0770 || true
 click_at "$mainB" 537 143
 xdotool type --delay 60 "AB12"
 xdotool key alt+s
-sleep 1.5
+wait_file 20 field_stored 69-72 AB12 || true
 mobile=$(cut -c52-55 "$month_file" | head -n1)
 car=$(cut -c69-72 "$month_file" | head -n1)
 lines=$(grep -c $'\r$' "$month_file" || true)
 [ "$lines" -eq 1 ] && [ "$mobile" = "0770" ] && [ "$car" = "AB12" ] ||
   { echo "two desks: $lines line(s), mobile '$mobile', car '$car'"; cut -c1-80 "$month_file"; exit 1; }
 echo "two desks kept both changes: mobile '$mobile', car '$car'"
-python3 "$here/wm_close.py" "$mainB"
-question=$(wait_window "Kestrane" 10)
+question=$(close_asking "$mainB")
 press_return "$question"
 for _ in $(seq 1 50); do kill -0 "$pidB" 2>/dev/null || break; sleep 0.2; done
 
@@ -144,8 +187,7 @@ if wait "$second"; then echo "second start did not end with a refusal"; exit 1; 
 echo "second start refused"
 
 # Closing asks the question; OK ends the program.
-python3 "$here/wm_close.py" "$main"
-question=$(wait_window "Kestrane" 10)
+question=$(close_asking "$main")
 press_return "$question"
 for _ in $(seq 1 50); do
   kill -0 "$main_pid" 2>/dev/null || break

@@ -1,7 +1,9 @@
 #include "UiTestSupport.h"
+#include "platform/Pause.h"
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +38,14 @@ RecordingResponder::~RecordingResponder() {
     SetMsgBoxResponder(nullptr);
 }
 
+RealTimePauses::RealTimePauses() {
+    StartUp::SetPauseScale(1.0);
+}
+
+RealTimePauses::~RealTimePauses() {
+    StartUp::SetPauseScale(TestPauseScale);
+}
+
 TestProgramFolder::TestProgramFolder() {
     const fs::path built = KESTRANE_PROGRAM_DIR;
     std::error_code ec;
@@ -68,7 +78,10 @@ ProgramState TestProgramFolder::makeState() const {
 }
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 std::unique_ptr<QTimer> OnNextModal(std::function<void(QWidget*)> action) {
@@ -80,16 +93,63 @@ std::unique_ptr<QTimer> OnNextModal(std::function<void(QWidget*)> action) {
     QPointer<QWidget> before = QApplication::activeModalWidget();
     QObject::connect(t, &QTimer::timeout, [t, action, before]() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != before) {
-            t->stop();
-            action(modal);
-        }
+        if (!modal || modal == before || !TakesKeys(modal))
+            return;
+        t->stop();
+        const QPointer<QWidget> opened(modal);
+        action(modal);
+        if (opened && opened->isVisible())
+            opened->close();
     });
     t->start();
     return timer;
 }
 
-#include <QKeyEvent>
+namespace {
+class SeesKeys : public QObject {
+  public:
+    bool seen = false;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        seen = true;
+        return true; // goes no further than the look
+    }
+};
+} // namespace
+
+bool TakesKeys(QWidget* window) {
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    // A control's own filters run after the application's, which are where keys are held.
+    SeesKeys look;
+    target->installEventFilter(&look);
+    QKeyEvent probe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(target, &probe);
+    target->removeEventFilter(&look);
+    return look.seen;
+}
+
+void CloseModalsLeftOpen() {
+    static QTimer watch;
+    static QPointer<QWidget> modal;
+    static QElapsedTimer open;
+    watch.setInterval(1000);
+    QObject::connect(&watch, &QTimer::timeout, [] {
+        QWidget* now = QApplication::activeModalWidget();
+        if (now != modal) {
+            modal = now;
+            open.start();
+        } else if (modal && open.elapsed() > 60000) {
+            ADD_FAILURE() << "a modal window was left open: " << modal->objectName().toStdString() << " \""
+                          << modal->windowTitle().toStdString() << '"';
+            modal->close();
+            open.start();
+        }
+    });
+    watch.start();
+}
 
 void TypeText(QWidget* target, const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -122,7 +182,22 @@ namespace User {
 void ShowActive(QWidget* window) {
     window->show();
     window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window, 20000));
+}
+
+void WaitForStill(QWidget* window) {
+    EXPECT_TRUE(QTest::qWaitFor(
+        [window] {
+            const QList<QTimer*> timers = window->findChildren<QTimer*>();
+            return std::none_of(timers.begin(), timers.end(), [](const QTimer* t) { return t->isActive(); });
+        },
+        20000))
+        << window->objectName().toStdString() << " still blinks";
+}
+
+void WaitForKeys(QWidget* window) {
+    EXPECT_TRUE(QTest::qWaitFor([window] { return TakesKeys(window); }, 20000))
+        << "keys do not reach " << window->objectName().toStdString();
 }
 
 void Click(QWidget* window, const char* buttonName) {
@@ -143,6 +218,17 @@ void ClickHeading(Grid* grid, int col) {
     QHeaderView* headings = grid->horizontalHeader();
     const QPoint at(headings->sectionViewportPosition(col) + headings->sectionSize(col) / 2, headings->height() / 2);
     QTest::mouseClick(headings->viewport(), Qt::LeftButton, {}, at);
+}
+
+void TabTo(QWidget* window, const char* name) {
+    for (int i = 0; i < 100 && window->focusWidget() && window->focusWidget()->objectName() != name; ++i)
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(window->focusWidget()) << "nothing has the focus";
+    EXPECT_EQ(window->focusWidget()->objectName().toStdString(), name);
+}
+
+void Press(QWidget* window, Qt::Key key) {
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, key);
 }
 
 void Type(const QString& text) {
@@ -306,7 +392,7 @@ TestPrintSystem::TestPrintSystem() {
                    QStringLiteral("-s"), QString::fromStdString(root + "conf/cups-files.conf")});
     qputenv("CUPS_SERVER", QByteArray::fromStdString(socket));
     cupsSetServer(nullptr); // the library keeps the server it found first
-    EXPECT_TRUE(daemon_.waitForStarted()) << "cupsd did not start";
+    EXPECT_TRUE(daemon_.waitForStarted(20000)) << "cupsd did not start";
     EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(socket); }, 10000)) << "cupsd does not listen";
     EXPECT_TRUE(run(QStringLiteral("lpadmin"), {"-p", "Q", "-E", "-v", "file:///dev/null"}));
     EXPECT_TRUE(run(QStringLiteral("lpadmin"), {"-d", "Q"}));
@@ -322,13 +408,13 @@ TestPrintSystem::~TestPrintSystem() {
 bool TestPrintSystem::run(const QString& command, const QStringList& arguments) {
     QProcess p;
     p.start(printCommand(command), arguments);
-    return p.waitForFinished() && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 int TestPrintSystem::jobs() {
     QProcess p;
     p.start(printCommand(QStringLiteral("lpstat")), {"-W", "all", "-o"});
-    p.waitForFinished();
+    p.waitForFinished(20000);
     return static_cast<int>(QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size());
 }
 

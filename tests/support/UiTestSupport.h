@@ -46,6 +46,18 @@ class TestProgramFolder {
     std::string path_;
 };
 
+// Tests run the program's pauses (blinks, flashes, waits) this much faster.
+inline constexpr double TestPauseScale = 0.01;
+
+// The program's pauses last as long as they do for a user while one lives.
+class RealTimePauses {
+  public:
+    RealTimePauses();
+    ~RealTimePauses();
+    RealTimePauses(const RealTimePauses&) = delete;
+    RealTimePauses& operator=(const RealTimePauses&) = delete;
+};
+
 // Failed comparisons of texts show the text.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -61,9 +73,24 @@ template <typename T> T* findChildNamed(QWidget* parent, const char* name) {
 #include <memory>
 
 // Runs `action` on the next modal window that opens (a dialog's exec() blocks
-// the test), polling until one is up other than the one modal now. The watch ends when the returned handle
-// goes, so a window that never opens leaves nothing behind for later tests.
+// the test), polling until one is up other than the one modal now and it
+// takes keys. A window the action leaves open is closed after it, so an
+// assertion that ends the action early does not hold the run. The watch ends
+// when the returned handle goes, so a window that never opens leaves nothing
+// behind for later tests.
 [[nodiscard]] std::unique_ptr<QTimer> OnNextModal(std::function<void(QWidget*)> action);
+
+// Whether a key sent to the window now reaches the control that has its
+// focus: a window holds its keys while it works and for a moment after a
+// window over it has closed, and one just opened takes none until a person
+// could have seen it. Asked with a Return that no control sees: a second
+// Return on its way is the last key a window takes again.
+bool TakesKeys(QWidget* window);
+
+// Fails the running test and closes a modal window that has stayed open for
+// a minute, which only a window nobody answers does: the run goes on instead
+// of waiting to be killed.
+void CloseModalsLeftOpen();
 
 // A control of a window, found by its object name; the test fails when the
 // window has none of that name and type.
@@ -86,11 +113,20 @@ class QLineEdit;
 namespace User {
 // Shows the window and makes it the active one, so its keys reach it.
 void ShowActive(QWidget* window);
+// Waits, with a generous limit, until keys sent to the window reach it.
+void WaitForKeys(QWidget* window);
+// Waits, with a generous limit, until the window's blinks and flashes are
+// over: none of its timers runs.
+void WaitForStill(QWidget* window);
 void Click(QWidget* window, const char* buttonName);
 // A click where a grid cell shows, delivered to whatever is on top there.
 void ClickCell(QWidget* window, Grid* grid, int row, int col);
 // A click on a grid's column heading.
 void ClickHeading(Grid* grid, int col);
+// Tab, key by key, until the control of that name has the window's focus.
+void TabTo(QWidget* window, const char* name);
+// A key to whatever control of the window has the focus.
+void Press(QWidget* window, Qt::Key key);
 // Types text key by key into whichever control has the focus at each key,
 // as a cell editor opened by the first key takes the rest; "\n" is Return.
 void Type(const QString& text);

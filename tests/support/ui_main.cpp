@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "platform/Pause.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    StartUp::SetPauseScale(0.01); // the flashing and blinking waits run quickly in tests
+    StartUp::SetPauseScale(TestPauseScale);
+    CloseModalsLeftOpen();
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,5 @@
 #include "platform/Pause.h"
+#include "UiTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -10,14 +11,13 @@
 #include <gtest/gtest.h>
 
 TEST(Pause, KeepsEventsRunningAndEndsOnTime) {
-    StartUp::SetPauseScale(1.0);
+    const RealTimePauses realTime;
     bool fired = false;
     QTimer::singleShot(20, [&] { fired = true; });
     QElapsedTimer t;
     t.start();
     StartUp::Pause(0.1);
     const auto ms = t.elapsed();
-    StartUp::SetPauseScale(0.01);
     EXPECT_TRUE(fired);
     EXPECT_GE(ms, 95);
 }

@@ -109,14 +109,12 @@ TEST_F(AboutTest, RightPasswordOpensTheSettingsOnce) {
     std::unique_ptr<QTimer> settingsWatch;
     QString settingsOpened;
     auto watch = OnNextModal([&](QWidget* w) {
-        // The password window closes once "Password Accepted" has flashed.
-        QObject::connect(static_cast<QDialog*>(w), &QDialog::finished, &about, [&] {
-            settingsWatch = OnNextModal([&](QWidget* next) {
-                settingsOpened = next->objectName();
-                next->close();
-            });
-        });
         TypeText(Control<QLineEdit>(w, "MPassWordTb"), "KJW\n");
+        User::WaitForStill(w); // "Password Accepted" flashes, then the window closes
+        settingsWatch = OnNextModal([&](QWidget* next) {
+            settingsOpened = next->objectName();
+            next->close();
+        });
     });
     clickConfig(about);
     EXPECT_EQ(settingsOpened, "frmSetup");
@@ -157,6 +155,19 @@ TEST_F(AboutTest, MainWindowLogoOpensAbout) {
     QTest::mouseClick(logo, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(opened, "frmAbout");
     EXPECT_FALSE(hovered());
+
+    // The keys reach it too: Tab, then Return or Space.
+    User::ShowActive(&main);
+    User::TabTo(&main, "qxlogoIM");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        opened.clear();
+        auto byKey = OnNextModal([&](QWidget* w) {
+            opened = w->objectName();
+            w->close();
+        });
+        User::Press(&main, key);
+        EXPECT_EQ(opened, "frmAbout") << QKeySequence(key).toString().toStdString();
+    }
 }
 
 TEST_F(AboutTest, ClosingTheMainWindowAsksFirst) {

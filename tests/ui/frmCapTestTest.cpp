@@ -168,12 +168,18 @@ TEST_F(CameraWindowTest, PhotosOverTheSizeLimitDrawTheWarningAndStay) {
             auto* snap = Control<QPushButton>(window.get(), "cmdSaveDIB");
             for (int i = 0; i < 30 && window->focusWidget() != snap; ++i)
                 QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-            StartUp::SetPauseScale(1.0);
-            const auto press = [] { QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return); };
-            QTimer::singleShot(50, press);
+            const RealTimePauses realTime;
+            bool secondSent = false;
+            const auto press = [] {
+                ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }, 20000));
+                QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+            };
+            QTimer::singleShot(50, [&] {
+                press();
+                secondSent = true;
+            });
             press();
-            QTest::qWait(100);
-            StartUp::SetPauseScale(0.01);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return secondSent; }, 20000));
             EXPECT_FALSE(window->isVisible());
         }
         EXPECT_EQ(photoBytes().size(), static_cast<std::size_t>(size));

@@ -137,7 +137,7 @@ TEST_F(HandlePhotoTest, ListsAndFindsThePeriodsPhotos) {
     EXPECT_EQ(control<QComboBox>("CBHPMonth")->currentText(), u"MARCH");
     EXPECT_EQ(control<QComboBox>("CBHPYear")->currentText(), u"2014");
     QComboBox* years = control<QComboBox>("CBHPYear");
-    EXPECT_EQ(years->itemText(years->count() - 1), QString::number(ListDate::LastYear()));
+    EXPECT_EQ(years->itemText(years->count() - 1), QString::number(ListDate::LastYear));
     EXPECT_EQ(control<QComboBox>("CBHPDay")->currentText(), u"All Days");
     EXPECT_EQ(grid()->Rows(), 50);
 
@@ -173,7 +173,7 @@ TEST_F(HandlePhotoTest, ListsAndFindsThePeriodsPhotos) {
     EXPECT_EQ(label("laHPYear"), u"IN");
     click("cmdHPList");
     EXPECT_EQ(names(), (QStringList{"Ed January", "Ann Lee", "Bo JONES", "Di Dee"}));
-    ASSERT_TRUE(BlinksEnd(window.get())); // the blink ends on the status
+    User::WaitForStill(window.get()); // the blink ends on the status
     EXPECT_EQ(caption(), u"Manage Photo  [ 4 Photos Found ]");
 
     pick("CBHPMonth", "APRIL");
@@ -326,7 +326,7 @@ TEST_F(HandlePhotoTest, ChoosesARowAndAttachesItsPhoto) {
     EXPECT_EQ(boxes.calls()[2].title + u'|' + boxes.calls()[2].text,
               u"Kestrane [ PH-8158 ]|Can't attach photo: The file may be locked by another application\r\n\r\n"
               u"Error 75: Path/File access error (Is a directory).");
-    ASSERT_TRUE(BlinksEnd(window.get())); // the blink of the attach before would be over
+    User::WaitForStill(window.get()); // the blink of the attach before would be over
     EXPECT_EQ(caption(), u"Manage Photo");
     EXPECT_FALSE(state.PhotoAttachedFlag);
     EXPECT_TRUE(fs::is_directory(target + "/kept"));
@@ -375,8 +375,8 @@ TEST_F(HandlePhotoTest, DeletesTheShownPhotoAndTheListedOnes) {
     EXPECT_TRUE(state.PhotoDeletedFlag);
     EXPECT_EQ(caption(), u"Manage Photo  [ Photo Deleted ]");
     EXPECT_EQ(label("LAHPName"), u"Ann Lee");
-    click("cmdHPDelete");                 // already gone
-    ASSERT_TRUE(BlinksEnd(window.get())); // the blink of the delete before would be over
+    click("cmdHPDelete");             // already gone
+    User::WaitForStill(window.get()); // the blink of the delete before would be over
     EXPECT_EQ(caption(), u"Manage Photo");
 
     // The shown photo's row is no longer listed: its photo goes all the same, and says so.
@@ -399,7 +399,7 @@ TEST_F(HandlePhotoTest, DeletesTheShownPhotoAndTheListedOnes) {
     click("cmdHPDeleteList");
     EXPECT_EQ(names(), QStringList{"Di Dee"});
     EXPECT_FALSE(fs::exists(padded));
-    ASSERT_TRUE(BlinksEnd(window.get()));
+    User::WaitForStill(window.get());
     EXPECT_EQ(caption(), u"Manage Photo");
     EXPECT_EQ(boxTexts(), (QStringList{"Kestrane|This will permanently delete the photo for Ann Lee",
                                        "Kestrane|This will permanently delete the photo for Ann Lee",

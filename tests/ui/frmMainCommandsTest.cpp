@@ -340,9 +340,10 @@ TEST_F(CommandsTest, DeleteAsksAndRemovesTheLine) {
         EXPECT_EQ(entry.path().filename().string().find("NEW"), std::string::npos) << entry.path();
 }
 
-// Bookings of a file whose line ends an editor or a copy changed: each is
-// listed, updated and deleted alone, and the file is written back in CR LF.
-TEST_F(CommandsTest, BookingsSeparatedByLoneLineEndsAreListedAndStoredAlone) {
+// Bookings of a file whose line ends an editor or a copy changed, or that
+// another program ran together on one line: each is listed, updated and
+// deleted alone, and the file is written back in CR LF, a line a booking.
+TEST_F(CommandsTest, BookingsSeparatedByLoneLineEndsOrNoneAreListedAndStoredAlone) {
     std::vector<std::string> lines;
     for (const char* first : {"Ann", "Bob", "Cy"}) {
         BookingFields rec;
@@ -375,6 +376,78 @@ TEST_F(CommandsTest, BookingsSeparatedByLoneLineEndsAreListedAndStoredAlone) {
     EXPECT_EQ(main->windowTitle(), "Brantholm Solutions Kestrane  [ One Booking DELETED ]");
     EXPECT_EQ(FileLines(monthFile("1403")), (std::vector<std::string>{lines[0], lines[2]}));
     EXPECT_EQ(ListedRows(grid("StatGrid")), 2);
+
+    std::ofstream(monthFile("1403"), std::ios::binary) << lines[0] << lines[1] << "\r\n" << lines[2] << "\r\n";
+    listDay(19);
+    listDay(20);
+    ASSERT_EQ(ListedRows(grid("StatGrid")), 3);
+    EXPECT_EQ(grid("StatGrid")->Cell(2, 0).Text(), "140315090001");
+    openListRow(1);
+    ASSERT_EQ(box("FirstNameTB")->text(), "Ann");
+    retype("PersMobTB", "07700 900124");
+    QTest::keyClick(box("PersMobTB"), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(main->windowTitle(), "Brantholm Solutions Kestrane  [ Record 140315090000 UPDATED ]");
+    stored = FileLines(monthFile("1403"));
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[0].substr(51, 12), "07700 900124");
+    EXPECT_EQ(stored[0].size(), 1186u);
+    EXPECT_EQ(stored[1], lines[1]);
+    EXPECT_EQ(stored[2], lines[2]);
+    EXPECT_EQ(ListedRows(grid("StatGrid")), 3);
+
+    std::ofstream(monthFile("1403"), std::ios::binary) << lines[0] << lines[1] << "\r\n" << lines[2] << "\r\n";
+    boxes.queue(vb::vbYes);
+    click("cmdDelete");
+    EXPECT_EQ(FileLines(monthFile("1403")), (std::vector<std::string>{lines[1], lines[2]}));
+    EXPECT_EQ(ListedRows(grid("StatGrid")), 2);
+}
+
+// Every year a booking can be made for can be listed, searched and deleted,
+// and no other year can be booked.
+TEST_F(CommandsTest, BookingListsSearchAndDeletionShareOneRangeOfYears) {
+    const auto yearsOf = [](QComboBox* years) -> QString {
+        return years->itemText(0) + ".." + years->itemText(years->count() - 1);
+    };
+    EXPECT_EQ(yearsOf(combo("CBYear")), "2010..2099");
+    EXPECT_EQ(yearsOf(combo("CBGetYear")), "2010..2099");
+    auto deletion = OnNextModal([&](QWidget* window) {
+        EXPECT_EQ(yearsOf(Control<QComboBox>(window, "CBMDELYear")), "2010..2099");
+        User::Click(window, "cmdMDELCancel");
+    });
+    click("cmdMultiDELETE");
+
+    User::Pick(combo("CBMonth"), "DECEMBER");
+    User::Pick(combo("CBYear"), "2028");
+    newBooking("Jo", "Li");
+    click("cmdSAVE");
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, "New Booking made for JO LI in DECEMBER 2028 Ok");
+    ASSERT_EQ(FileLines(monthFile("2812")).size(), 1u);
+
+    boxes.clear();
+    User::Pick(combo("CBGetMonth"), "DECEMBER");
+    User::Pick(combo("CBGetYear"), "2028");
+    EXPECT_TRUE(boxes.calls().empty()) << boxes.calls()[0].text.toStdString();
+    ASSERT_EQ(ListedRows(grid("StatGrid")), 1);
+    EXPECT_EQ(grid("StatGrid")->Cell(1, 0).Text(), "281215103000");
+    User::Retype(box("MainFindTB"), "li\n");
+    EXPECT_EQ(state.ListMode, ListMode::Search);
+    ASSERT_EQ(ListedRows(grid("StatGrid")), 1);
+    openListRow(1);
+    EXPECT_EQ(combo("CBYear")->currentText(), "2028");
+    boxes.queue(vb::vbYes);
+    click("cmdDelete");
+    EXPECT_TRUE(FileLines(monthFile("2812")).empty());
+
+    // A year typed past the range is not booked (2100 would be filed as 2000).
+    User::Retype(combo("CBYear")->lineEdit(), "2100");
+    newBooking("Al", "Bo");
+    boxes.clear();
+    click("cmdSAVE");
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, "The booking has NOT been saved: error 75: Path/File access error (the booking "
+                                     "year must be one of 2010 to 2099).");
+    EXPECT_FALSE(std::filesystem::exists(monthFile("0012")));
 }
 
 // A store that fails says so in a box, keeps the edits on screen, and leaves
@@ -576,6 +649,23 @@ TEST_F(CommandsTest, OpeningAnotherRowAsksAboutChanges) {
     click("cmdSAVE");
     ASSERT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(boxes.calls()[1].text, "New Booking made for JO LI in MARCH 2014 Ok");
+
+    // No drops a new booking and opens the row chosen; on an empty row
+    // nothing opens, and it stays a new booking that SAVE stores.
+    const std::vector<std::string> stored = FileLines(monthFile("1403"));
+    for (const int row : {1, 10}) {
+        newBooking("Eve", "Fox");
+        boxes.clear();
+        boxes.queue(vb::vbNo);
+        openListRow(row);
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].text, "The NEW booking for EVE FOX has not been saved.\r\nDo you wish to save it? ");
+        EXPECT_EQ(FileLines(monthFile("1403")), stored);
+        EXPECT_EQ(box("RegNoTB")->text(), row == 1 ? grid("StatGrid")->Cell(1, 0).Text() : "NEW Booking");
+    }
+    QTest::keyClick(box("FirstNameTB"), Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[1].text, "New Booking made for EVE FOX in MARCH 2014 Ok");
 }
 
 TEST_F(CommandsTest, DayListRulesAndMessages) {

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFrame>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -335,7 +336,9 @@ TEST_F(MainWindowTest, PassAndPhotoLabelsOnActivation) {
     r.PassEnd = "15-06-2014";
     r.PassPeriod = "3M";
     std::filesystem::create_directories(folder.path() + "Kestranedata/photo/1403");
-    std::ofstream(folder.path() + "Kestranedata/photo/1403/140315103000_Ann_Lee.bmp") << "x";
+    QImage photo(16, 16, QImage::Format_RGB888);
+    photo.fill(Qt::green);
+    ASSERT_TRUE(WriteBitmap(photo, folder.path() + "Kestranedata/photo/1403/140315103000_Ann_Lee.bmp"));
     w.Form_Activate();
     EXPECT_EQ(state.HelpTopic, 1);
     EXPECT_EQ(Control<QLabel>(&w, "PassPrntdLa")->text(), "15-06-2014  3 Month");
@@ -399,8 +402,18 @@ TEST_F(MainWindowTest, PickListsFillTheTwoBoxesOrAreReportedMissing) {
             EXPECT_FALSE(list->isVisible());
         }
     }
-    User::Pick(departments, " SALES");
-    EXPECT_EQ(state.CurrentRecord.Department, "SALES");
+    // The box showing its design text has no entry chosen: Down gives the
+    // first, at the start and after New alike.
+    User::ShowActive(&w);
+    for (int visit = 0; visit < 2; ++visit) {
+        User::TabTo(&w, "Dept1CB");
+        User::Press(&w, Qt::Key_Down);
+        EXPECT_EQ(departments->currentText(), " SALES");
+        EXPECT_EQ(state.CurrentRecord.Department, "SALES");
+        User::Pick(departments, " PAINTING");
+        User::Press(&w, Qt::Key_F7);
+        EXPECT_EQ(departments->currentText(), " -  Select  - ");
+    }
 
     std::filesystem::remove(folder.path() + "_KSF/KSystem/KACustom.ini");
     boxes.clear();

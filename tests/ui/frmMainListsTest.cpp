@@ -128,8 +128,8 @@ class ListsTest : public DeskWindowTest {
         });
         click("cmdPRINT");
         EXPECT_TRUE(previewOpened);
-        User::ShowActive(main); // the desk is the active window again
-        QTest::qWait(20);       // and takes keys again a moment after the preview closed
+        User::ShowActive(main);  // the desk is the active window again
+        User::WaitForKeys(main); // and takes keys again a moment after the preview closed
         return grid()->PageSetup().HeaderText;
     }
     QString messages() const {
@@ -363,15 +363,19 @@ TEST_F(ListsTest, PrintPreviewOpensAtTheTopLeftSaysItsZoomAndPrintsByCtrlP) {
     QString zoomText;
     double drawn = 0;
     int horizontal = -1, vertical = -1, horizontalMin = 0, verticalMin = 0;
+    bool secondReturnSent = false;
     const auto printByKeys = [&] {
         previews = 0;
+        secondReturnSent = false;
         printTitle.clear();
         boxes.clear();
         reopened.reset();
         auto look = OnNextModal([&](QWidget* dialog) {
             ++previews;
-            QTest::qWait(300); // the pages are laid out once the dialog is up
             auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+            // The pages are laid out once the dialog is up, and shown from their corner just after.
+            EXPECT_TRUE(QTest::qWaitFor([preview] { return preview && preview->pageCount() > 0; }, 20000));
+            QCoreApplication::processEvents();
             auto* view = preview ? preview->findChild<QGraphicsView*>() : nullptr;
             auto* zoomBox = dialog->findChild<QComboBox*>();
             auto* printer = qobject_cast<QPrintPreviewDialog*>(dialog)
@@ -401,19 +405,23 @@ TEST_F(ListsTest, PrintPreviewOpensAtTheTopLeftSaysItsZoomAndPrintsByCtrlP) {
                     again->close();
                 });
                 main->activateWindow();
-                QTimer::singleShot(50, main, [] { QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return); });
+                QTimer::singleShot(50, main, [&] {
+                    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }, 20000));
+                    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+                    secondReturnSent = true;
+                });
             });
             QTest::keyClick(dialog, Qt::Key_P, Qt::ControlModifier);
             if (dialog->isVisible())
                 dialog->close();
         });
-        StartUp::SetPauseScale(1.0); // keys held for as long as a hand needs
+        const RealTimePauses realTime; // keys held for as long as a hand needs
         auto* print = Control<QPushButton>(main, "cmdPRINT");
         for (int i = 0; i < 100 && main->focusWidget() != print; ++i)
             QTest::keyClick(main->focusWidget(), Qt::Key_Tab);
         QTest::keyClick(print, Qt::Key_Return);
-        QTest::qWait(500); // the desk takes keys again a key press's moment after
-        StartUp::SetPauseScale(0.01);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return secondReturnSent; }, 20000));
+        User::WaitForKeys(main); // the desk takes keys again a key press's moment after
     };
 
     ASSERT_TRUE(cups.run(QStringLiteral("cupsreject"), {"Q"}));

@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 #include "core/Clock.h"
 #include "core/desk/BookingRecord.h"
+#include "core/desk/DayStatusFile.h"
 #include "platform/ClickLabel.h"
 #include "platform/Grid.h"
 #include "platform/Platform.h"
@@ -247,7 +248,7 @@ TEST_F(StatusTest, OutagesNeverLoseStampsAndSayWhatWasNotStored) {
     std::filesystem::rename(statusFile() + ".away", statusFile());
 
     // A Status folder that cannot take files: the day's bookings are listed
-    // all the same, and a stamp that was not stored keeps its labels.
+    // all the same, and a stamp that was not stored is not shown as stamped.
     const std::string statusFolder = folder.path() + "Kestranedata/Status";
     std::filesystem::remove_all(statusFolder);
     std::ofstream(statusFolder) << "not a folder";
@@ -258,6 +259,91 @@ TEST_F(StatusTest, OutagesNeverLoseStampsAndSayWhatWasNotStored) {
     EXPECT_TRUE(main->windowTitle().contains("today's status file was not written"))
         << main->windowTitle().toStdString();
     User::ClickCell(main, grid(), 2, 6);
-    EXPECT_EQ(label("LaON_Site")->text(), "10:30");
+    EXPECT_EQ(label("LaON_Site")->text(), "  -  ");
     EXPECT_TRUE(main->windowTitle().contains("Time NOT stored")) << main->windowTitle().toStdString();
 }
+
+namespace {
+
+struct Midnight {
+    LocalDateTime lastDay;  // 23:59 of it
+    LocalDateTime firstDay; // 00:01 of it
+};
+void PrintTo(const Midnight& m, std::ostream* out) {
+    *out << m.lastDay.DateText() << " to " << m.firstDay.DateText();
+}
+
+// The on-site list left open across midnight: the last evening's list is
+// clicked after midnight. Whatever shows as stamped is stored.
+class MidnightTest : public StatusTest, public ::testing::WithParamInterface<Midnight> {
+  protected:
+    void SetUp() override {
+        DeskWindowTest::SetUp();
+        const LocalDateTime& day = GetParam().lastDay;
+        const std::string yymm = std::to_string(day.year % 100 * 100 + day.month);
+        ann = yymm + "01090000";
+        bob = yymm + "01090001";
+        std::ofstream(monthFile(yymm.c_str()), std::ios::binary)
+            << bookingLine(ann.c_str(), "Ann", "Lee", day.day, "09:15")
+            << bookingLine(bob.c_str(), "Bob", "Stone", day.day, "14:00");
+        openOn({day.year, day.month, day.day, 14, 20, 0});
+        boxes.clear();
+    }
+    std::string fileOf(const LocalDateTime& day) { return DayStatus::FilePath(folder.path() + "Kestranedata", day); }
+    std::string stampsIn(const LocalDateTime& day, const std::string& regNo) {
+        const std::string all = readAll(fileOf(day));
+        const auto at = all.find(regNo);
+        return at == std::string::npos ? "missing" : all.substr(at + 990, 10);
+    }
+    int rowOf(const std::string& regNo) {
+        for (int r = 1; r <= ListedRows(grid()); ++r)
+            if (grid()->Cell(r, 0).Text() == QString::fromStdString(regNo))
+                return r;
+        return 0;
+    }
+    std::string ann, bob;
+};
+
+} // namespace
+
+TEST_P(MidnightTest, NothingShowsStampedThatIsNotStored) {
+    const auto [lastDay, firstDay] = GetParam();
+    onSiteList();
+    User::ClickCell(main, grid(), rowOf(bob), 6);
+    ASSERT_EQ(stampsIn(lastDay, bob), "14:20  -  ");
+    Clock::Pin({lastDay.year, lastDay.month, lastDay.day, 23, 59, 0});
+    onSiteList();
+    ASSERT_EQ(ListedRows(grid()), 2);
+
+    // Ann, expected yesterday, is not expected today: told, and not stamped.
+    Clock::Pin({firstDay.year, firstDay.month, firstDay.day, 0, 1, 0});
+    boxes.clear();
+    User::ClickCell(main, grid(), rowOf(ann), 6);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text,
+              "Can't mark as ARRIVED: This booking has no time booked and no pass valid for today");
+    EXPECT_EQ(Control<QLineEdit>(main, "FirstNameTB")->text(), "Ann");
+    EXPECT_EQ(label("LaON_Site")->text(), "  -  ");
+    EXPECT_EQ(back("LaON_Site"), 0xF0F0F0);
+    EXPECT_EQ(stampsIn(lastDay, ann), "  -    -  ");
+    EXPECT_EQ(stampsIn(firstDay, ann), "missing");
+
+    // Bob, still on site, stays listed past midnight and leaves in the file of his arrival.
+    ASSERT_EQ(ListedRows(grid()), 1) << "the list is today's now";
+    ASSERT_EQ(rowOf(bob), 1);
+    EXPECT_EQ(grid()->Cell(1, 6).Text(), "14:20");
+    boxes.clear();
+    User::ClickCell(main, grid(), 1, 7);
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(label("LaON_Site")->text(), "14:20");
+    EXPECT_EQ(label("LaOFFSite")->text(), "00:01");
+    EXPECT_EQ(back("LaOFFSite"), 0xFF00);
+    EXPECT_EQ(stampsIn(lastDay, bob), "14:2000:01");
+    EXPECT_EQ(stampsIn(firstDay, bob), "missing");
+    EXPECT_EQ(ListedRows(grid()), 0) << "gone, and shown gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(AcrossTheDayMonthAndYear, MidnightTest,
+                         ::testing::Values(Midnight{{2014, 3, 15}, {2014, 3, 16}},
+                                           Midnight{{2014, 3, 31}, {2014, 4, 1}},
+                                           Midnight{{2026, 12, 31}, {2027, 1, 1}}));

@@ -129,6 +129,31 @@ TEST_F(TimeGridTest, PlusMinusAndKeysBookTimesOnOpenDays) {
     QTest::keyClick(grid(), Qt::Key_A);
     EXPECT_EQ(grid()->Cell(21, 1).Text(), "11:45") << "a letter is no time";
 
+    // The time box is checked as the grid's own edit checks a time: what is
+    // no time is told and booked nowhere, by the button or by the key.
+    const auto book = [&](const char* typed, bool byKey) {
+        User::Retype(combo("cbTime")->lineEdit(), QString::fromLatin1(typed));
+        clickCell(23, 1);
+        boxes.clear();
+        if (byKey)
+            QTest::keyClick(grid(), Qt::Key_Plus, Qt::NoModifier);
+        else
+            click("cmdADD");
+        return grid()->Cell(23, 1).Text();
+    };
+    for (const char* bad : {"25:99", "ab:cd", "9:30", ""}) {
+        for (const bool byKey : {false, true}) {
+            EXPECT_EQ(book(bad, byKey), "") << bad;
+            ASSERT_EQ(boxes.calls().size(), 1u) << bad;
+            EXPECT_EQ(boxes.calls()[0].text, "Can't Enter This:  Invalid Time Format") << bad;
+        }
+    }
+    EXPECT_EQ(book("12345", false), "");
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, "Can't Enter This:  Incorrect Time Format");
+    EXPECT_EQ(book("09.30", true), "09:30");
+    EXPECT_TRUE(boxes.calls().empty());
+
     clickCell(22, 0); // the day's name is shown, not edited
     boxes.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
@@ -198,16 +223,16 @@ TEST_F(TimeGridTest, ListDateIsCheckedAndCorrected) {
     User::Pick(combo("CBGetDay"), "28th");
     boxes.clear();
     combo("CBGetDay")->setCurrentIndex(29); // shown, not chosen
-    User::Retype(combo("CBGetYear")->lineEdit(), "2025");
+    User::Retype(combo("CBGetYear")->lineEdit(), "2100");
     click("cmdGetAny");
     ASSERT_EQ(boxes.calls().size(), 2u);
-    EXPECT_EQ(boxes.calls()[0].text, "ATTENTION: Only [ 28 ] Days in February 2025");
+    EXPECT_EQ(boxes.calls()[0].text, "ATTENTION: Only [ 28 ] Days in February 2100");
     EXPECT_EQ(boxes.calls()[1].text, "ATTENTION: No VALID Date selected - Try selecting again");
     User::Pick(combo("CBGetMonth"), "MARCH");
     User::Pick(combo("CBGetDay"), "15th");
 
     boxes.clear();
-    User::Retype(combo("CBGetYear")->lineEdit(), "2025");
+    User::Retype(combo("CBGetYear")->lineEdit(), "2100");
     click("cmdGetAny");
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text, "ATTENTION: No VALID Date selected - Try selecting again");
@@ -245,7 +270,7 @@ TEST_F(TimeGridTest, CalendarStepsAndPicks) {
         return calendar->Value();
     };
     EXPECT_EQ(step(QDate(2010, 1, 12), "cmdCalDECR"), QDate(2010, 12, 12));
-    EXPECT_EQ(step(QDate(2024, 12, 5), "cmdCalINCR"), QDate(2010, 1, 5));
+    EXPECT_EQ(step(QDate(2099, 12, 5), "cmdCalINCR"), QDate(2010, 1, 5));
     EXPECT_EQ(step(QDate(2015, 1, 31), "cmdCalDECR"), QDate(2014, 12, 31));
     EXPECT_EQ(step(QDate(2014, 3, 31), "cmdCalINCR"), QDate(2014, 4, 30)) << "a day the month lacks keeps a valid date";
 
@@ -272,4 +297,22 @@ TEST_F(TimeGridTest, CalendarStepsAndPicks) {
     EXPECT_EQ(calendar->Value(), QDate(2014, 3, 15));
     click("cmdListCal");
     EXPECT_TRUE(Control<QFrame>(&w, "PicCal1")->isHidden());
+
+    // Picked by the keys, the date leaves the focus on the calendar button:
+    // the next key types nothing into the booking under the panel.
+    click("cmdNEW");
+    auto* firstName = Control<QLineEdit>(&w, "FirstNameTB");
+    User::Retype(firstName, QStringLiteral("Jo"));
+    User::Press(&w, Qt::Key_F2);
+    User::TabTo(&w, "cmdListCal");
+    User::Press(&w, Qt::Key_Return);
+    ASSERT_FALSE(Control<QFrame>(&w, "PicCal1")->isHidden());
+    User::TabTo(&w, "qt_calendar_calendarview");
+    User::Press(&w, Qt::Key_Left);
+    User::Press(&w, Qt::Key_Return);
+    EXPECT_TRUE(Control<QFrame>(&w, "PicCal1")->isHidden());
+    EXPECT_EQ(combo("CBGetDay")->currentText(), "14th");
+    EXPECT_EQ(w.focusWidget()->objectName().toStdString(), "cmdListCal");
+    User::Press(&w, Qt::Key_Q);
+    EXPECT_EQ(firstName->text(), "Jo");
 }

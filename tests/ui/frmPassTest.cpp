@@ -1,18 +1,21 @@
 #include "ui/passes/frmPass.h"
 #include "UiTestSupport.h"
 #include "core/Clock.h"
+#include "core/passes/PassRules.h"
 #include "core/passes/PhotoFile.h"
 #include "platform/ClickLabel.h"
 #include "platform/Grid.h"
 #include "platform/ListGrid.h"
 #include "platform/MonthCalendar.h"
 #include "platform/Pause.h"
+#include "platform/PictureFile.h"
 #include "platform/Shell.h"
 #include "platform/VideoCapture.h"
 #include "ui/desk/frmMain.h"
 #include "ui/passes/PassCard.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -105,9 +108,9 @@ class PassTest : public DeskWindowTest {
         });
         if (!main->isActiveWindow())
             User::ShowActive(main); // the desk is active again once a window over it has gone
-        QTest::qWait(KeysSettle);
+        User::WaitForKeys(main);
         QTest::keyClick(main, Qt::Key_F9);
-        QTest::qWait(KeysSettle);
+        User::WaitForKeys(main); // the next keys are the desk's again
         return opened;
     }
     // A booking of the 20th opened from the day list.
@@ -144,9 +147,9 @@ class PassTest : public DeskWindowTest {
         ASSERT_TRUE(WriteBitmap(green, path));
     }
     static QString cardText(frmPass& w, const char* name) { return Control<QLabel>(&w, name)->text(); }
+    static QImage shownPhoto(frmPass& w) { return Control<QLabel>(&w, "PassPortIma")->pixmap().toImage(); }
     static bool showsGreenPhoto(frmPass& w) {
-        const QLabel* photo = Control<QLabel>(&w, "PassPortIma");
-        const QImage shown = photo->pixmap().toImage();
+        const QImage shown = shownPhoto(w);
         return !shown.isNull() && shown.pixelColor(shown.rect().center()) == QColor(Qt::green);
     }
     static void pick(frmPass& w, const char* comboName, const char* text) {
@@ -166,12 +169,11 @@ class PassTest : public DeskWindowTest {
         return t;
     }
     // Keys pressed in the moment after a window over this one closed, or a
-    // date was picked, go nowhere: the milliseconds a test waits for that.
-    static constexpr int KeysSettle = 20;
+    // date was picked, go nowhere: Tab waits until they reach the window.
     static void tabTo(QWidget* window, const char* name) {
         window->activateWindow(); // as the window manager does when a window over it closes
-        EXPECT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }));
-        QTest::qWait(KeysSettle);
+        EXPECT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 20000));
+        User::WaitForKeys(window);
         for (int i = 0; i < 100 && window->focusWidget() && window->focusWidget()->objectName() != name; ++i)
             QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
         ASSERT_TRUE(window->focusWidget());
@@ -180,7 +182,7 @@ class PassTest : public DeskWindowTest {
     // A key as the window system gives it: to whatever has the focus now, or
     // as soon as a window has it again when one has just closed.
     static void press(Qt::Key key) {
-        ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }, 20000));
         QTest::keyClick(QGuiApplication::focusWindow(), key);
     }
     static QString focusName(QWidget* window) {
@@ -268,7 +270,7 @@ TEST_F(PassTest, ValidityFollowsTheCombosAndTheCalendar) {
         // Month steps keep the day, wrap at the years' ends, and a month lacks no day.
         User::Click(&w, "cmdCal");
         auto* calendar = Control<MonthCalendar>(&w, "Calendar2");
-        calendar->setValue(QDate(2024, 12, 31));
+        calendar->setValue(QDate(2099, 12, 31));
         User::Click(&w, "cmdCalINCR");
         EXPECT_EQ(calendar->Value(), QDate(2010, 1, 31));
         User::Click(&w, "cmdCalDECR");
@@ -288,7 +290,7 @@ TEST_F(PassTest, ValidityFollowsTheCombosAndTheCalendar) {
         EXPECT_EQ(cardText(w, "PASSValidTB"), "DAY PASS  15 MAR 2014");
         EXPECT_EQ(Control<QLabel>(&w, "laDayNotice")->text(), "PRINTING PASS ONLY VALID TODAY");
 
-        QTest::qWait(KeysSettle); // after the date picked
+        User::WaitForKeys(&w); // after the date picked
         QTest::keyClick(&w, Qt::Key_F1);
         EXPECT_EQ(state.HelpTopic, 100);
     });
@@ -492,21 +494,35 @@ TEST_F(PassTest, ASecondQuickReturnGoesNowhere) {
     const std::string pass = passFields(line());
     ASSERT_EQ(pass.substr(0, 10), "15-03-2014");
 
-    StartUp::SetPauseScale(1.0); // the second press 100 ms after the first, as a hand makes it
-    const auto twice = [](Qt::Key key) {
-        QTimer::singleShot(100, [key] { press(key); });
+    const RealTimePauses realTime; // the second press 100 ms after the first, as a hand makes it
+    int secondPresses = 0;         // sent later, still to come
+    const auto twice = [&](Qt::Key key) {
+        ++secondPresses;
+        QTimer::singleShot(100, [&, key] {
+            press(key);
+            --secondPresses;
+        });
         press(key);
     };
     // A window closed by the first press: the second comes just after, to the window under it, active again.
-    const auto twiceClosing = [](QWidget* window, Qt::Key key) {
+    const auto twiceClosing = [&](QWidget* window, Qt::Key key) {
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 20000));
         QWidget* under = window->parentWidget()->window();
-        QObject::connect(static_cast<QDialog*>(window), &QDialog::finished, under, [under, key] {
+        ++secondPresses;
+        QObject::connect(static_cast<QDialog*>(window), &QDialog::finished, under, [&, under, key] {
             under->activateWindow();
-            QTimer::singleShot(50, under, [key] { press(key); });
+            QTimer::singleShot(50, under, [&, key] {
+                press(key);
+                --secondPresses;
+            });
         });
         press(key);
+    };
+    // The second press has come and gone, and keys reach the window again.
+    const auto settled = [&](QWidget* window) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return secondPresses == 0; }, 20000));
+        User::WaitForKeys(window);
     };
     boxes.clear();
     int cameras = 0, libraries = 0, passWindows = 0;
@@ -537,14 +553,14 @@ TEST_F(PassTest, ASecondQuickReturnGoesNowhere) {
         for (const char* opener : {"cmdCapture", "cmdGetPhoto"}) {
             tabTo(&w, opener);
             press(Qt::Key_Return);
-            QTest::qWait(500);
+            settled(&w);
             EXPECT_TRUE(w.isVisible());
             EXPECT_EQ(focusName(&w), opener);
         }
 
         tabTo(&w, "cmdPrintPass");
         twice(Qt::Key_Return);
-        QTest::qWait(500);
+        settled(&w);
         EXPECT_EQ(texts(), QStringList{}) << "the second Return pressed Remove";
         EXPECT_EQ(focusName(&w), "cmdPrintPass");
 
@@ -563,7 +579,7 @@ TEST_F(PassTest, ASecondQuickReturnGoesNowhere) {
         tabTo(&w, "qt_calendar_calendarview");
         QTest::keyClick(w.focusWidget(), Qt::Key_Right);
         twice(Qt::Key_Return);
-        QTest::qWait(500);
+        settled(&w);
         EXPECT_FALSE(panel->isVisible());
         EXPECT_EQ(Control<QLineEdit>(&w, "PassTodayTB")->text(), "16-03-2014");
         EXPECT_EQ(focusName(&w), "cmdCal");
@@ -572,9 +588,8 @@ TEST_F(PassTest, ASecondQuickReturnGoesNowhere) {
     for (int visit = 1; visit <= 2; ++visit) {
         tabTo(main, "cmdGetCARD");
         press(Qt::Key_Return);
-        QTest::qWait(500);
+        settled(main);
     }
-    StartUp::SetPauseScale(0.01);
     VideoCaptureDevices::SetMaker(nullptr);
     EXPECT_EQ(passWindows, 2);
     EXPECT_EQ(cameras, 1);
@@ -647,8 +662,9 @@ TEST_F(PassTest, ReturnPressesTheFocusedButtonAndEscapeClosesTheWindow) {
     EXPECT_EQ(state.settings.StartFullScreen, "0");
 }
 
-// Every text of the card shows whole at the fonts in use, and no frame line
-// runs through one: on screen and on paper.
+// Every text of the card shows whole at the fonts in use, stays in its box
+// and keeps clear of every frame line: on screen at every scale and on paper
+// at every resolution. A name too long for its box is cut inside it.
 TEST_F(PassTest, CardTextsShowWholeAndNoFrameLineCrossesThem) {
     using namespace PassCard;
     const std::pair<const Field*, std::string_view> fields[] = {{&FirmName(), ""},
@@ -662,51 +678,100 @@ TEST_F(PassTest, CardTextsShowWholeAndNoFrameLineCrossesThem) {
                                                                 {&IssuedLabel(), "Issued:"},
                                                                 {&Issued(), Lists::PassIssuedForm},
                                                                 {&RegNoLine(), "No. 000000000000"}};
-    for (const double dpi : {96.0, 1200.0})
+    for (const double dpi : {96.0, 120.0, 144.0, 192.0, 300.0, 1200.0})
         for (const auto& [field, form] : fields) {
             SCOPED_TRACE(testing::Message() << field->name << " at " << dpi << " dpi");
             const QRectF place = At(field->twips, dpi);
             const QFontMetricsF metrics(FontAt(*field, dpi));
             EXPECT_LE(metrics.height(), place.height());
             EXPECT_LE(metrics.horizontalAdvance(WidestDigits(form, FontAt(*field, dpi))), place.width());
-            if (field->backed)
-                continue;
-            const double pen = std::max(1.0, dpi / 96.0);
-            for (const QRect& twips : {OutlineTwips, PhotoFrameTwips, DeptBoxTwips, LogoFrameTwips}) {
-                const QRectF frame = At(twips, dpi).adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2);
-                const QRectF inside = frame.adjusted(pen, pen, -pen, -pen);
-                EXPECT_TRUE(!place.intersects(frame) || inside.contains(place)) << "crosses a frame";
-            }
         }
 
-    // A long name runs under the logo's frame, which gives way to it; beside
-    // a short one the frame stays whole. On paper the firm's name does the same.
-    const int logoFrameBottom = (LogoFrameTwips.y() + LogoFrameTwips.height()) / 15, outlineTop = OutlineTwips.y() / 15;
-    const auto blackRun = [](const QImage& card, int y, int from, int to) {
-        int black = 0;
-        for (int x = from; x < to; ++x)
-            black += card.pixelColor(x, y) == QColor(Qt::black);
-        return black == to - from;
+    // A frame line covers the pixel (15 twips) at its edge; every box keeps
+    // one pixel more clear of it on both sides.
+    QList<QRect> lines, clearOfLines;
+    for (const QRect& f : {OutlineTwips, PhotoFrameTwips, DeptBoxTwips, LogoFrameTwips})
+        for (const QRect& line :
+             {QRect(f.x(), f.y(), 15, f.height() + 15), QRect(f.x() + f.width(), f.y(), 15, f.height() + 15),
+              QRect(f.x(), f.y(), f.width() + 15, 15), QRect(f.x(), f.y() + f.height(), f.width() + 15, 15)}) {
+            lines << line;
+            clearOfLines << line.adjusted(-15, -15, 15, 15);
+        }
+    QList<QRect> boxes{LogoTwips, BarcodeTwips};
+    for (const auto& [field, form] : fields)
+        boxes << field->twips;
+    for (const QRect& box : boxes)
+        for (const QRect& clear : clearOfLines)
+            EXPECT_FALSE(box.intersects(clear)) << "a box at " << box.x() << "," << box.y() << " crosses a frame line";
+
+    // What texts draw (the difference from the card without them) lies in
+    // their boxes and leaves every line's pixels as they were.
+    const auto textsKeepToTheirBoxes = [&](const QImage& full, const QImage& bare, double pixelsPerTwip) {
+        ASSERT_EQ(full.size(), bare.size());
+        int astray = 0, onLines = 0;
+        const double slack = 1 / pixelsPerTwip; // a pixel the edge of a box cuts
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) {
+                if (full.pixel(x, y) == bare.pixel(x, y))
+                    continue;
+                const QPointF at((x + 0.5) / pixelsPerTwip, (y + 0.5) / pixelsPerTwip);
+                astray += std::none_of(boxes.begin(), boxes.end(), [&](const QRect& box) {
+                    return QRectF(box).adjusted(-slack, -slack, slack, slack).contains(at);
+                });
+                onLines += std::any_of(lines.begin(), lines.end(),
+                                       [&](const QRect& line) { return QRectF(line).contains(at); });
+            }
+        EXPECT_EQ(astray, 0) << "pixels of a text outside its box";
+        EXPECT_EQ(onLines, 0) << "pixels of a frame line a text changed";
     };
-    for (const bool longName : {false, true}) {
-        SCOPED_TRACE(longName ? "long name" : "short name");
-        const char* first = longName ? "WWWWWWWWWWWWWWWW" : "Jo";
-        const char* last = longName ? "WWWWWWWWWWWWWWWWWW" : "Li";
-        typeBooking(first, last);
-        click("cmdSAVE");
-        QImage screen;
-        ASSERT_TRUE(onPassWindow([&](frmPass& w) { screen = Control<QWidget>(&w, "Picture1")->grab().toImage(); }));
-        Content card;
-        card.firmName = QStringLiteral("MY COMPANY");
-        card.name = QString::fromLatin1(first) + u' ' + QString::fromLatin1(last);
-        card.logo = QPixmap(96, 49);
-        card.logo.fill(Qt::white);
-        QImage paper(At(QRect(QPoint(0, 0), CardTwips), 96).size().toSize(), QImage::Format_RGB32);
-        Paint(paper, card, 96);
-        for (const QImage* shown : {&screen, &paper})
-            EXPECT_EQ(blackRun(*shown, logoFrameBottom, LogoFrameTwips.left() / 15 + 2, Name().twips.right() / 15),
-                      !longName);
-        EXPECT_FALSE(blackRun(paper, outlineTop, FirmName().twips.left() / 15 + 1, 60));
+    typeBooking("WWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWW");
+    retype("CatOrganTB", QString(50, u'W'));
+    click("cmdSAVE");
+    ASSERT_TRUE(onPassWindow([&](frmPass& w) {
+        QWidget* card = Control<QWidget>(&w, "Picture1");
+        const auto render = [card](double scale) {
+            QImage image((QSizeF(card->size()) * scale).toSize(), QImage::Format_RGB32);
+            image.setDevicePixelRatio(scale);
+            card->render(&image);
+            return image;
+        };
+        QList<QLabel*> texts;
+        for (const auto& [field, form] : fields)
+            if (auto* text = card->findChild<QLabel*>(QString::fromLatin1(field->name)); text && text->isVisible())
+                texts << text;
+        ASSERT_GE(texts.size(), 8);
+        for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+            SCOPED_TRACE(testing::Message() << "screen at a scale of " << scale);
+            const QImage full = render(scale);
+            for (QLabel* text : texts)
+                text->hide();
+            const QImage bare = render(scale);
+            for (QLabel* text : texts)
+                text->show();
+            textsKeepToTheirBoxes(full, bare, scale / 15);
+        }
+    }));
+    Content card;
+    card.firmName = QStringLiteral("MY COMPANY");
+    card.name = QString(16, u'W') + u' ' + QString(18, u'W');
+    card.organisation = QString(50, u'W');
+    card.department = QStringLiteral("HEALTH and SAFETY");
+    card.validity = QStringLiteral("Valid Until:  28 SEP 2014");
+    card.validFrom = QStringLiteral("15-03-2014");
+    card.issued = QStringLiteral("15-03-2014 at 10:30");
+    card.regNo = QStringLiteral("140315103000");
+    card.logo = QPixmap(96, 49);
+    card.logo.fill(Qt::white);
+    card.showBarcode = true;
+    Content bareCard;
+    bareCard.logo = card.logo;
+    for (const double dpi : {96.0, 144.0, 300.0}) {
+        SCOPED_TRACE(testing::Message() << "paper at " << dpi << " dpi");
+        QImage full(At(QRect(QPoint(0, 0), CardTwips), dpi).size().toSize(), QImage::Format_RGB32);
+        QImage bare = full;
+        Paint(full, card, dpi);
+        Paint(bare, bareCard, dpi);
+        textsKeepToTheirBoxes(full, bare, dpi / 1440);
     }
 }
 
@@ -735,7 +800,9 @@ TEST_F(PassTest, PhotoFlagsFollowEachBookingsOwnFile) {
     typeBooking("Al", "Bo");
     click("cmdSAVE");
     state.PhotoTakenFlag = true;
+    QImage placeholder;
     ASSERT_TRUE(onPassWindow([&](frmPass& w) {
+        placeholder = shownPhoto(w);
         const auto library = OnNextModal([&](QWidget* lib) {
             state.PhotoDeletedFlag = true; // some other booking's photo
             lib->close();
@@ -772,6 +839,62 @@ TEST_F(PassTest, PhotoFlagsFollowEachBookingsOwnFile) {
     retype("PersMobTB", QStringLiteral("0123"));
     click("cmdSAVE");
     EXPECT_EQ(lineOf(alRegNo).substr(30, 3), "B\xd6 "); // a save keeps the letter typing could not give
+
+    // An empty photo file and a damaged one are no photo, found so when the
+    // window opens or when it prints: the card and the paper show the
+    // placeholder, printing asks, and the booking records no photo.
+    ASSERT_FALSE(placeholder.isNull());
+    const TempFolder printed(TempFolder::Name::Plain); // the printer takes its file name as a QString
+    const std::string pdf = printed.withSlash() + "pass.pdf";
+    qputenv("KESTRANE_PRINT_TO_PDF", QByteArray::fromStdString(pdf));
+    QByteArray bitmap;
+    {
+        QBuffer buffer(&bitmap);
+        QImage green(176, 144, QImage::Format_RGB888);
+        green.fill(Qt::green);
+        ASSERT_TRUE(green.save(&buffer, "BMP"));
+    }
+    const auto spoil = [&](const QByteArray& bytes) {
+        std::ofstream(joPhoto, std::ios::binary | std::ios::trunc).write(bytes.constData(), bytes.size());
+    };
+    const std::pair<QByteArray, bool> cases[] = {{QByteArray(), false}, {bitmap.left(40), false}, {{}, true}};
+    for (const auto& [photo, whileOpen] : cases) {
+        SCOPED_TRACE(testing::Message() << (photo.isEmpty() ? "empty" : "cut in its header")
+                                        << (whileOpen ? " while the card shows it" : ""));
+        spoil(whileOpen ? bitmap : photo);
+        openListed("140315103000");
+        EXPECT_EQ(Control<QLabel>(main, "PhotoOnFLa")->text(), whileOpen ? "Photo on-File" : "NO PHOTO");
+        std::filesystem::remove(pdf);
+        boxes.clear();
+        ASSERT_TRUE(onPassWindow([&](frmPass& w) {
+            if (whileOpen) {
+                EXPECT_TRUE(showsGreenPhoto(w));
+                spoil(photo);
+            } else {
+                EXPECT_EQ(shownPhoto(w), placeholder);
+                boxes.queue(vb::vbNo);
+                User::Click(&w, "cmdPrintPass");
+                EXPECT_FALSE(std::filesystem::exists(pdf));
+            }
+            boxes.queue(vb::vbYes);
+            User::Click(&w, "cmdPrintPass");
+            EXPECT_EQ(shownPhoto(w), placeholder);
+        }));
+        EXPECT_EQ(texts(), QStringList(whileOpen ? 1 : 2, "No Photo Found:  Do you wish to Print Without Photo ? "));
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(pdf)});
+        ASSERT_TRUE(images.waitForFinished(20000));
+        // page, number, type, width, height...: the placeholder's own size is among them.
+        const QSize placeholderSize = PictureFromFile(Passes::PlaceholderPhoto(state.ProgramFolder)).size();
+        bool onPaper = false;
+        for (const QString& row : QString::fromUtf8(images.readAllStandardOutput()).split(u'\n')) {
+            const QStringList columns = row.split(u' ', Qt::SkipEmptyParts);
+            onPaper |= columns.size() > 4 && QSize(columns[3].toInt(), columns[4].toInt()) == placeholderSize;
+        }
+        EXPECT_TRUE(onPaper) << "the paper shows no placeholder";
+        EXPECT_EQ(photoMark(lineOf("140315103000")), '0');
+        EXPECT_EQ(Control<QLabel>(main, "PhotoOnFLa")->text(), "NO PHOTO");
+    }
 }
 
 TEST_F(PassTest, FailedPassStoreStaysPendingAndIsReported) {

@@ -5,6 +5,7 @@
 #include "platform/Shell.h"
 #include "platform/ShownPath.h"
 #include "ui/admin/frmBFF.h"
+#include "ui/admin/frmMPass.h"
 #include "ui/desk/frmMain.h"
 
 #include <QApplication>
@@ -187,6 +188,24 @@ TEST_F(SetupTest, EveryClosePathSavesOrUndoes) {
     EXPECT_EQ(state.settings.DisableSingleDelete, "0");
     EXPECT_FALSE(state.RestartPending);
 
+    // By the keys alone: Tab reaches Cancel after a change, and Return on an
+    // option box presses Ok.
+    for (const char* closer : {"cmdsetCancel", "ckCalAOatT"}) {
+        open();
+        QWidget* w = window.get();
+        User::TabTo(w, "ckCalAOatT");
+        User::Press(w, Qt::Key_Space);
+        EXPECT_EQ(state.settings.CalendarOpensAtToday, "1");
+        User::TabTo(w, closer);
+        const bool ok = closer != std::string_view("cmdsetCancel");
+        if (ok)
+            boxes.queue(vb::vbNo);
+        User::Press(w, Qt::Key_Return);
+        EXPECT_FALSE(window->isVisible()) << closer;
+        EXPECT_EQ(state.settings.CalendarOpensAtToday, "0");
+        EXPECT_EQ(boxes.calls().size(), ok ? 1u : 0u) << "Ok asks, Cancel does not";
+    }
+
     // The close box asks; No undoes.
     open();
     tick("ckCalAOatT");
@@ -238,6 +257,59 @@ TEST_F(SetupTest, EveryClosePathSavesOrUndoes) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(stored().CalendarOpensAtToday, "1");
     EXPECT_EQ(stored().DataRoot, "") << "saved as asked; the next start restores the defaults";
+}
+
+// Two program folders sharing one settings file through a link: neither
+// program's save takes back what the other stored since it read the file,
+// and the password asked is the one stored.
+TEST_F(SetupTest, ProgramsSharingTheSettingsFileKeepEachOthersChanges) {
+    ASSERT_FALSE(modUsrSettings::SaveSettings(state));
+    const TestProgramFolder otherFolder;
+    ProgramState other = otherFolder.makeState();
+    std::filesystem::remove(modUsrSettings::SettingsFilePath(other));
+    std::filesystem::create_symlink(settingsFile(), modUsrSettings::SettingsFilePath(other));
+    ASSERT_EQ(modUsrSettings::LoadSettings(other).source, modUsrSettings::SettingsSource::Stored);
+
+    // Each entry typed and sent with Return; true when the window let the user through.
+    const auto passwordWindow = [](ProgramState& program, bool change, const QStringList& entries) {
+        program.SettingsPasswordMode = PasswordMode::Enter;
+        program.SettingsPasswordGiven = false;
+        frmMPass gate(program);
+        User::ShowActive(&gate);
+        if (change)
+            QTest::mouseClick(Control<QLabel>(&gate, "MPWLa_0"), Qt::LeftButton);
+        for (const QString& entry : entries) {
+            auto* box = Control<QLineEdit>(&gate, "MPassWordTb");
+            QTest::keyClicks(box, entry);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        User::WaitForStill(&gate); // a result flashes before the window closes
+        const bool passed = !gate.isVisible() && !program.SettingsGateFailed;
+        gate.close();
+        return passed;
+    };
+    const auto saveTicked = [this](ProgramState& program, const char* option) {
+        window = std::make_unique<frmSetup>(program);
+        User::ShowActive(window.get());
+        boxes.clear();
+        tick(option);
+        boxes.queue(vb::vbYes);
+        click("cmdsetOK");
+        EXPECT_EQ(boxes.calls().size(), 1u);
+        EXPECT_FALSE(window->isVisible());
+    };
+
+    ASSERT_TRUE(passwordWindow(state, true, {"KJW", "newpass", "newpass"}));
+    EXPECT_FALSE(passwordWindow(other, false, {"KJW"})) << "the old password let the other program in";
+    EXPECT_TRUE(passwordWindow(other, false, {"newpass"}));
+    saveTicked(other, "ckStartFull");
+    EXPECT_EQ(stored().SettingsPassword, "newpass");
+    saveTicked(state, "ckCalAOatT");
+    const UserSettings both = stored();
+    EXPECT_EQ(both.SettingsPassword, "newpass");
+    EXPECT_EQ(both.StartFullScreen, "1");
+    EXPECT_EQ(both.CalendarOpensAtToday, "1");
+    EXPECT_TRUE(std::filesystem::is_symlink(modUsrSettings::SettingsFilePath(other)));
 }
 
 TEST_F(SetupTest, ChooserPicksTheDataFolderAndRaisesTheRestart) {
@@ -493,13 +565,29 @@ TEST_F(SetupTest, ListEditorChangesOnlyTheListedLines) {
     // Nothing highlighted: at the end of the section as listed.
     User::Retype(text, QStringLiteral("YARD"));
     click("cmdSetADD");
-    // The item with trailing blanks, and the first FINANCE only; the access list's stays.
-    ClickRow(list, 1);
-    click("cmdSetDelete");
+    // The item with trailing blanks, highlighted and removed by the keys, and
+    // the first FINANCE only; the access list's stays.
+    User::TabTo(window.get(), "ListSection");
+    User::Press(window.get(), Qt::Key_Down);
+    EXPECT_EQ(list->selectedItems().value(0) ? list->selectedItems()[0]->text() : QString(), " STORES  ");
+    User::TabTo(window.get(), "cmdSetDelete");
+    User::Press(window.get(), Qt::Key_Return);
     ClickRow(list, 0);
     click("cmdSetDelete");
     EXPECT_EQ(FileLines(path), (std::vector<std::string>{"STRAY", "[DEPARTME]", "FINANCE", "SECURITY", "[DESCRIPT]",
                                                          "WELDING", "YARD", "", "[SELECTAC]", "FINANCE"}));
+
+    // A letter the file cannot hold is dropped where it was typed, and said so.
+    boxes.clear();
+    User::Retype(text, QStringLiteral("EUR"));
+    TypeText(text, QStringLiteral("\u20ACX"));
+    text->setCursorPosition(1);
+    TypeText(text, QStringLiteral("\u0416"));
+    TypeText(text, QStringLiteral("-"));
+    EXPECT_EQ(text->text(), "E-URX");
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[0].text, "This Character cannot be stored in a Built-in List");
+    EXPECT_EQ(boxes.calls()[0].style, vb::vbExclamation);
 
     // An item that would read as a header is refused.
     boxes.clear();

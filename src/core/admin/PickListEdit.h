@@ -24,6 +24,10 @@ int ItemLimit(std::string_view listName);
 // ";". Another header does not end the section; its lines run on into it.
 std::vector<std::string> SectionItems(std::string_view bytes, std::string_view key);
 
+// Told when a character typed or pasted into a new item is dropped: the file
+// holds one byte per character, and no control characters.
+inline constexpr std::string_view UnstorableCharText = "This Character cannot be stored in a Built-in List";
+
 // Why item (already trimmed) cannot be stored as a line of the file, or
 // nothing when it can: it would be empty, read as a section end or a header,
 // or split the line.

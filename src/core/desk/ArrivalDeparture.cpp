@@ -84,24 +84,36 @@ UndoResult UndoDeparture(bool readOnly, ListMode listMode, long departureBackCol
     return result;
 }
 
-LabelLooks LooksInStatusLines(const std::vector<std::string>& lines, const std::string& regNo) {
-    // Stamps as the digits "hhmm" of "hh:mm"; blanks and "  -  " give no digits,
-    // and a stamp the line's end cuts short only its first two characters.
-    std::string arrival, departure;
-    const auto digits = [](std::string_view time) {
-        return time.size() >= 5 ? TimeAsSlot(time) : std::string(time.substr(0, 2));
-    };
+StoredStamps StampsInStatusLines(const std::vector<std::string>& lines, const std::string& regNo) {
     const std::string key = Text::Trim(regNo);
-    for (const std::string& line : lines)
-        if (ColumnText(line, Columns::RegNo) == key) {
-            arrival = digits(DayStatus::ArrivalTime(line));
-            departure = digits(DayStatus::DepartureTime(line));
+    StoredStamps stamps;
+    for (const std::string& line : lines) {
+        if (ColumnText(line, Columns::RegNo) != key)
+            continue;
+        stamps = {};
+        switch (DayStatus::PresenceOf(line)) {
+        case DayStatus::Presence::NotArrived:
+            break;
+        case DayStatus::Presence::OnSite:
+            stamps.look = StatusLook::OnSite;
+            stamps.arrivalTime = Text::Trim(DayStatus::ArrivalTime(line));
+            break;
+        case DayStatus::Presence::Departed:
+            stamps.look = StatusLook::Departed;
+            stamps.arrivalTime = Text::Trim(DayStatus::ArrivalTime(line));
+            stamps.departureTime = Text::Trim(DayStatus::DepartureTime(line));
+            break;
         }
-    const auto asTime = [](const std::string& d) { return Text::IsBlank(d) ? std::string(NoTime) : SlotAsTime(d); };
-    const long a = Text::Val(arrival), d = Text::Val(departure);
-    if (a == 0)
-        return LooksFor(StatusLook::NotArrived, NoTime, NoTime);
-    return LooksFor(d < a ? StatusLook::OnSite : StatusLook::Departed, asTime(arrival), asTime(departure));
+    }
+    return stamps;
+}
+
+LabelLooks LooksFor(const StoredStamps& stamps) {
+    return LooksFor(stamps.look, stamps.arrivalTime, stamps.departureTime);
+}
+
+bool StampsOfDayBefore(const StoredStamps& today, const StoredStamps& dayBefore) {
+    return today.look == StatusLook::NotArrived && dayBefore.look == StatusLook::OnSite;
 }
 
 } // namespace ArrivalDeparture

@@ -16,6 +16,11 @@ inline constexpr const char* NoTime = "  -  ";
 inline constexpr const char* MessageTitle = "Kestrane"; // exclamation icon, OK button
 inline constexpr const char* NoBookingToArriveText = "Can't mark as ARRIVED: No booking has been created or saved!";
 inline constexpr const char* NoBookingToDepartText = "Can't mark as DEPARTED: No booking has been created or saved!";
+// A stamp that found no line of the booking to go into: nothing is stamped.
+inline constexpr const char* NotExpectedTodayText =
+    "Can't mark as ARRIVED: This booking has no time booked and no pass valid for today";
+inline constexpr const char* StampsGoneText =
+    "Can't change the ARRIVED and DEPARTED times: This booking is no longer in the Day-Status file of its arrival";
 
 // Back colours (blue-green-red) of the labels; the undo rules test them.
 inline constexpr long GreyBack = 0xF0F0F0;
@@ -60,9 +65,21 @@ struct StampResult {
     std::string departureTime;
 };
 
-// The labels of booking regNo (trimmed) from the lines of today's status
-// file: the last line of the number counts; no line is not arrived.
-LabelLooks LooksInStatusLines(const std::vector<std::string>& lines, const std::string& regNo);
+// The stamps of booking regNo (trimmed) in the lines of a status file: the
+// last line of the number counts; no line is not arrived.
+struct StoredStamps {
+    StatusLook look = StatusLook::NotArrived;
+    std::string arrivalTime = NoTime;
+    std::string departureTime = NoTime;
+};
+StoredStamps StampsInStatusLines(const std::vector<std::string>& lines, const std::string& regNo);
+// The labels showing stored stamps.
+LabelLooks LooksFor(const StoredStamps& stamps);
+
+// Whether the labels show, and the next stamps go to, the day before's file:
+// when today's holds no arrival of the booking and the day before's shows it
+// still on site, a visitor who stayed past midnight.
+bool StampsOfDayBefore(const StoredStamps& today, const StoredStamps& dayBefore);
 
 // On-Site: a new arrival at now, any departure cleared.
 StampResult MarkArrived(const StampForm& form, const LocalDateTime& now);

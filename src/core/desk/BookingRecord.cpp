@@ -1,5 +1,6 @@
 #include "core/desk/BookingRecord.h"
 
+#include "core/TextLines.h"
 #include "core/TextUtil.h"
 
 #include <algorithm>
@@ -9,6 +10,14 @@ namespace {
 void PutColumn(std::string& buffer, ColumnSpan span, std::string_view value) {
     value = value.substr(0, span.width);
     std::copy(value.begin(), value.end(), buffer.begin() + static_cast<std::ptrdiff_t>(span.column - 1));
+}
+
+// A booking number of 12 digits and the blank after it.
+bool StartsBooking(std::string_view bytes) {
+    constexpr std::size_t width = Columns::RegNo.width;
+    if (bytes.size() <= width || bytes[width] != ' ')
+        return false;
+    return std::all_of(bytes.begin(), bytes.begin() + width, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool IsStoredLineBreakAt(std::string_view text, std::size_t i) {
@@ -93,6 +102,25 @@ std::string SlotAsTime(std::string_view slot) {
 
 std::string LineKey(std::string_view line) {
     return TrimmedColumn(line, Columns::RegNo);
+}
+
+std::vector<std::string_view> SplitBookingLines(std::string_view bytes) {
+    const std::vector<RawLine> lines = SplitRawLines(bytes);
+    std::vector<std::string_view> bookings;
+    bookings.reserve(lines.size());
+    for (const RawLine& line : lines) {
+        std::string_view rest = line.text;
+        while (rest.size() > BookingLineLength && StartsBooking(rest.substr(BookingLineLength))) {
+            bookings.push_back(rest.substr(0, BookingLineLength));
+            rest.remove_prefix(BookingLineLength);
+        }
+        bookings.push_back(rest);
+    }
+    return bookings;
+}
+
+std::string_view TailOf(std::string_view bookingLine) {
+    return bookingLine.size() > BookingLineLength ? bookingLine.substr(BookingLineLength) : std::string_view();
 }
 
 std::string_view ColumnText(std::string_view line, std::size_t column, std::size_t width) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One booking as a fixed-column line of a month booking file: 1186 bytes,
 // every field left-aligned and blank-padded in its own columns (1-based).
@@ -155,6 +156,17 @@ std::string TimeAsSlot(std::string_view time);
 
 // The key of a line: characters 1-12 trimmed (the booking number).
 std::string LineKey(std::string_view line);
+
+// The booking lines of a file's bytes (a month file, a day status file), in
+// order: each line (SplitRawLines) is one, except where another program ran
+// lines together. On a line longer than a booking, bytes after a booking's
+// columns that start a booking of their own (12 digits and a blank) are the
+// next booking; anything else there belongs to the booking before it (its
+// tail), so nothing of a line is lost or read as a booking it is not.
+std::vector<std::string_view> SplitBookingLines(std::string_view bytes);
+// What follows a booking line's columns: empty for a line of a booking's
+// length or shorter.
+std::string_view TailOf(std::string_view bookingLine);
 
 // Characters column..column+width-1 of line (1-based), shorter or empty where
 // the line ends early.

@@ -1,6 +1,5 @@
 #include "core/desk/DayList.h"
 
-#include "core/TextLines.h"
 #include "core/TextUtil.h"
 #include "core/desk/BookingRecord.h"
 #include "core/startup/Helpers.h"
@@ -14,8 +13,7 @@ ListResult BuildDayList(const std::string& path, int day, const std::string& lis
     if (error || day < 1 || day > 31)
         return {std::move(error), std::move(list)};
 
-    for (const RawLine& raw : SplitRawLines(list->Bytes())) {
-        const std::string_view line = raw.text;
+    for (const std::string_view line : SplitBookingLines(list->Bytes())) {
         const bool booked = !Text::IsBlank(ColumnText(line, Columns::DaySlot(day)));
         if (!booked && !StartUp::IsDateInRange(std::string(ColumnText(line, Columns::PassStart)),
                                                std::string(ColumnText(line, Columns::PassEnd)), listDate))

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -61,8 +62,7 @@ FileError CollectTodaysLines(const std::string& dataRoot, const LocalDateTime& t
         }
         // Only the current month's file books today's day number for today.
         const bool currentMonth = k == 0;
-        for (const RawLine& raw : SplitRawLines(bytes)) {
-            const std::string_view line = raw.text;
+        for (const std::string_view line : SplitBookingLines(bytes)) {
             const bool booked = currentMonth && !Text::IsBlank(ColumnText(line, Columns::DaySlot(today.day)));
             // A blank pass end covers no day; most lines have no pass.
             const std::string_view passEnd = ColumnText(line, Columns::PassEnd);
@@ -85,9 +85,8 @@ void CarryStamps(std::vector<std::string>& taken, bool newFile, std::string_view
     }
     using Stamps = std::pair<std::string_view, std::string_view>;
     std::unordered_map<std::string_view, Stamps> stamps;
-    for (const RawLine& old : SplitRawLines(oldBytes))
-        stamps.insert_or_assign(ColumnText(old.text, Columns::RegNo),
-                                Stamps{ArrivalTime(old.text), DepartureTime(old.text)});
+    for (const std::string_view old : SplitBookingLines(oldBytes))
+        stamps.insert_or_assign(ColumnText(old, Columns::RegNo), Stamps{ArrivalTime(old), DepartureTime(old)});
     if (stamps.empty())
         return;
     for (std::string& line : taken) {
@@ -129,6 +128,23 @@ void SetTimes(std::string& line, std::string_view arrival, std::string_view depa
     departureText.resize(d.width, ' ');
     line.replace(a.column - 1, a.width, arrivalText);
     line.replace(d.column - 1, d.width, departureText);
+}
+
+bool IsStampTime(std::string_view stamp) {
+    const std::string_view t = Text::TrimView(stamp);
+    const std::size_t colon = t.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon > 2 || t.size() != colon + 3)
+        return false;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (i != colon && (t[i] < '0' || t[i] > '9'))
+            return false;
+    return Text::Val(t.substr(0, colon)) <= 23 && Text::Val(t.substr(colon + 1)) <= 59;
+}
+
+Presence PresenceOf(std::string_view line) {
+    if (!IsStampTime(ArrivalTime(line)))
+        return Presence::NotArrived;
+    return IsStampTime(DepartureTime(line)) ? Presence::Departed : Presence::OnSite;
 }
 
 BuildResult Build(const std::string& dataRoot, bool sync) {
@@ -181,62 +197,81 @@ BuildResult Build(const std::string& dataRoot, bool sync) {
     return {writeError, std::move(content)};
 }
 
-StampResult UpdateStatusLine(const std::string& dataRoot, std::string_view regNo, std::string_view arrival,
-                             std::string_view departure, bool sync) {
+StampResult UpdateStatusLine(const std::string& dataRoot, const LocalDateTime& day, std::string_view regNo,
+                             std::string_view arrival, std::string_view departure, bool sync) {
     const LocalDateTime today = Clock::Now();
+    const bool todaysFile = day.SameDay(today);
     if (FileError e = CheckDataFolders(dataRoot))
         return {e, 0};
     if (FileError e = EnsureStatusFolder(dataRoot))
         return {e, 0};
     const std::string key = Text::Trim(regNo);
 
-    const std::string path = FilePath(dataRoot, today);
+    const std::string path = FilePath(dataRoot, day);
     FileLock lock(path);
     if (lock.error())
         return {lock.error(), 0};
     StampResult result;
     std::string out;
+    const auto stamp = [&](std::string_view text) {
+        if (key.empty() || LineKey(text) != key) {
+            AppendLine(out, text);
+            return;
+        }
+        std::string line(text);
+        SetTimes(line, arrival, departure);
+        AppendLine(out, line);
+        ++result.stampedLines;
+    };
     const FileError written = ChangeLockedFile(
         path,
         [&](const FileError& readError, std::string& bytes) -> FileChange {
             result = {};
             out.clear();
-            if (readError.number == ErrorNumber::FileNotFound) {
+            const bool missing = readError.number == ErrorNumber::FileNotFound;
+            if (readError && !missing) {
+                result.error = readError;
+                return {};
+            }
+            if (!missing) {
+                out.reserve(bytes.size() + 2);
+                for (const std::string_view line : SplitBookingLines(bytes))
+                    stamp(line);
+            }
+            // Today's file is made, or made afresh, for a booking it does not hold.
+            if (result.stampedLines == 0 && todaysFile) {
                 std::vector<std::string> lines;
                 if ((result.error = CollectTodaysLines(dataRoot, today, lines)))
                     return {};
-                CarryStamps(lines, true, {});
-                for (std::string& line : lines) {
-                    if (!key.empty() && LineKey(line) == key) {
-                        SetTimes(line, arrival, departure);
-                        ++result.stampedLines;
-                    }
-                }
-                out = JoinLines(lines);
-            } else if (readError) {
-                result.error = readError;
-                return {};
-            } else {
-                out.reserve(bytes.size() + 2);
-                for (const RawLine& raw : SplitRawLines(bytes)) {
-                    if (key.empty() || LineKey(raw.text) != key) {
-                        AppendLine(out, raw.text);
-                        continue;
-                    }
-                    std::string line(raw.text);
-                    SetTimes(line, arrival, departure);
-                    AppendLine(out, line);
-                    ++result.stampedLines;
-                }
-                if (result.stampedLines == 0)
-                    return {};
+                CarryStamps(lines, missing, bytes);
+                out.clear();
+                for (const std::string& line : lines)
+                    stamp(line);
             }
+            if (result.stampedLines == 0 && !(missing && todaysFile))
+                return {};
             return {FileChange::Kind::Replace, out};
         },
         sync);
     if (written)
         return {written, 0};
     return result;
+}
+
+std::string StillOnSiteFromDayBefore(const std::string& dataRoot, const LocalDateTime& today,
+                                     std::string_view todaysBytes) {
+    std::string before;
+    if (ReadWholeFile(FilePath(dataRoot, DayBefore(today)), before))
+        return {};
+    std::unordered_set<std::string> arrivedToday;
+    for (const std::string_view line : SplitBookingLines(todaysBytes))
+        if (PresenceOf(line) != Presence::NotArrived)
+            arrivedToday.insert(LineKey(line));
+    std::string out;
+    for (const std::string_view line : SplitBookingLines(before))
+        if (PresenceOf(line) == Presence::OnSite && arrivedToday.count(LineKey(line)) == 0)
+            AppendLine(out, line);
+    return out;
 }
 
 } // namespace DayStatus

@@ -4,7 +4,6 @@
 #include "core/TextUtil.h"
 #include "core/startup/Helpers.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace ListDate {
@@ -105,7 +104,7 @@ DateCheck ValidateSelectedDate(int dayIndex, const std::string& dayText, const s
     }
 
     const long year = Text::Val(yearText);
-    if (year < FirstYear || year > LastYear()) {
+    if (year < FirstYear || year > LastYear) {
         check.yearMessage = NoValidDateText;
         check.invalid = true;
     }
@@ -127,7 +126,7 @@ CalendarDate StepMonthBack(const CalendarDate& d) {
 CalendarDate StepMonthForward(const CalendarDate& d) {
     if (d.month + 1 <= 12)
         return {d.day, d.month + 1, d.year};
-    if (d.year + 1 <= LastYear())
+    if (d.year + 1 <= LastYear)
         return {d.day, 1, d.year + 1};
     return {d.day, 1, FirstYear};
 }
@@ -148,6 +147,12 @@ int DaysInMonth(int month, int year) {
 
 } // namespace ListDate
 
-int ListDate::LastYear() {
-    return std::max(2024, Clock::Now().year + 1);
+std::string ListDate::YearDigits(std::string_view yearText) {
+    const std::string_view year = Text::TrimView(yearText);
+    if (year.size() != 4 || year.find_first_not_of("0123456789") != std::string_view::npos)
+        return {};
+    const long value = Text::Val(year);
+    if (value < FirstYear || value > LastYear)
+        return {};
+    return std::string(year.substr(2));
 }

@@ -8,10 +8,15 @@
 // Rules of the list date (day, month and year boxes and the calendar panel).
 namespace ListDate {
 
+// The one range of years a booking is made, listed, searched and deleted
+// in: a booking number holds its year as two digits, read back as 20yy, and
+// the desk's years start at 2010. A year the booking boxes offer is one the
+// lists can show.
 inline constexpr int FirstYear = 2010;
-// The last year the lists accept: 2024, or next year once the desk's own
-// date has moved past that, so the current year is never refused.
-int LastYear();
+inline constexpr int LastYear = 2099;
+
+// "yy" of a four-digit year FirstYear..LastYear, or empty for any other text.
+std::string YearDigits(std::string_view yearText);
 
 // "JANUARY" .. "DECEMBER"; index = month - 1.
 const std::array<std::string, 12>& MonthNames();
@@ -63,7 +68,7 @@ struct CalendarDate {
 
 // The calendar's "<" and ">" steps. The day is carried over unchanged, so the result may name a
 // day its month lacks (31 into April); the calendar decides how to keep a valid date.
-// Leaving 2010..2024 wraps to December 2010 ("<") or January 2010 (">").
+// Leaving FirstYear..LastYear wraps to December or January of FirstYear.
 CalendarDate StepMonthBack(const CalendarDate& d);
 CalendarDate StepMonthForward(const CalendarDate& d);
 

@@ -4,6 +4,7 @@
 #include "core/FileLock.h"
 #include "core/TextLines.h"
 #include "core/TextUtil.h"
+#include "core/desk/ListDate.h"
 #include "core/desk/RegNo.h"
 
 #include <algorithm>
@@ -64,8 +65,13 @@ std::string MonthFilePath(const std::string& dataRoot, std::string_view yymmOrRe
 SaveResult SaveNewBooking(const std::string& dataRoot, const BookingFields& rec, const TimeCellTexts& times,
                           const LocalDateTime& now, std::string_view bookedYearText, std::string_view monthNo,
                           bool sync) {
-    // A year or month that does not make four digits would file the booking
-    // under a month it was not booked for.
+    // A year the lists cannot show would hide the booking; one that is not
+    // four digits would file it under a year it was not booked for.
+    if (ListDate::YearDigits(bookedYearText).empty())
+        return {{ErrorNumber::PathFileAccess, "Path/File access error (the booking year must be one of " +
+                                                  std::to_string(ListDate::FirstYear) + " to " +
+                                                  std::to_string(ListDate::LastYear) + ")"},
+                {}};
     const std::string yymm = BookedYearMonth(bookedYearText, monthNo);
     if (yymm.size() != 4 || yymm.find_first_not_of("0123456789") != std::string::npos || yymm.substr(2) < "01" ||
         yymm.substr(2) > "12")
@@ -92,10 +98,10 @@ SaveResult SaveNewBooking(const std::string& dataRoot, const BookingFields& rec,
                 result.error = readError;
                 return {};
             }
-            const std::vector<RawLine> lines = SplitRawLines(bytes);
+            const std::vector<std::string_view> lines = SplitBookingLines(bytes);
             std::unordered_set<std::string_view> taken(lines.size()); // in bytes, which grow only after the choice
-            for (const RawLine& line : lines)
-                taken.insert(Text::TrimView(ColumnText(line.text, Columns::RegNo)));
+            for (const std::string_view line : lines)
+                taken.insert(Text::TrimView(ColumnText(line, Columns::RegNo)));
             regNo = first;
             for (int tries = 0; taken.count(regNo) != 0; ++tries) {
                 if (tries == 24 * 60 * 60) {
@@ -148,27 +154,29 @@ UpdateResult UpdateBooking(const std::string& dataRoot, std::string_view baseLin
                 result.error = readError;
                 return {};
             }
-            const std::vector<RawLine> lines = SplitRawLines(bytes);
-            const auto theirs = std::find_if(lines.begin(), lines.end(),
-                                             [&](const RawLine& line) { return LineKey(line.text) == key; });
+            const std::vector<std::string_view> lines = SplitBookingLines(bytes);
+            const auto theirs =
+                std::find_if(lines.begin(), lines.end(), [&](std::string_view line) { return LineKey(line) == key; });
             if (theirs == lines.end()) {
                 result.error = BookingNotFound();
                 return {};
             }
 
-            MergedLine merged = MergeBookingLine(baseLine.empty() ? theirs->text : baseLine, ourLine, theirs->text,
-                                                 ourTimes != nullptr, resolve);
+            MergedLine merged =
+                MergeBookingLine(baseLine.empty() ? *theirs : baseLine, ourLine, *theirs, ourTimes != nullptr, resolve);
             result.conflicts = std::move(merged.conflicts);
             if (!result.conflicts.empty() && resolve == Conflicts::Ask)
                 return {};
+            // What another program left after the booking's columns stays with it.
             result.storedLine = std::move(merged.line);
+            result.storedLine += TailOf(*theirs);
 
-            if (result.storedLine == theirs->text)
+            if (result.storedLine == *theirs)
                 return {};
             out.clear();
             out.reserve(bytes.size() + BookingLineLength);
             for (auto line = lines.begin(); line != lines.end(); ++line)
-                AppendLine(out, line == theirs ? std::string_view(result.storedLine) : line->text);
+                AppendLine(out, line == theirs ? std::string_view(result.storedLine) : *line);
             return {FileChange::Kind::Replace, out};
         },
         sync);
@@ -201,14 +209,17 @@ DeleteResult DeleteBooking(const std::string& dataRoot, std::string_view regNo, 
             out.clear();
             out.reserve(bytes.size());
             photo.clear();
-            for (const RawLine& line : SplitRawLines(bytes)) {
-                if (LineKey(line.text) != key) {
-                    AppendLine(out, line.text);
+            for (const std::string_view line : SplitBookingLines(bytes)) {
+                if (LineKey(line) != key) {
+                    AppendLine(out, line);
                     continue;
                 }
+                // Only the booking goes; what another program left after it stays.
+                if (!TailOf(line).empty())
+                    AppendLine(out, TailOf(line));
                 if (result.removedLines++ == 0)
-                    photo = PhotoToDelete(dataRoot, key, TrimmedColumn(line.text, Columns::FirstName),
-                                          TrimmedColumn(line.text, Columns::LastName));
+                    photo = PhotoToDelete(dataRoot, key, TrimmedColumn(line, Columns::FirstName),
+                                          TrimmedColumn(line, Columns::LastName));
             }
             if (result.removedLines == 0) {
                 result.error = BookingNotFound();
@@ -231,9 +242,9 @@ LineResult ReadBookingLine(const std::string& dataRoot, std::string_view regNo) 
     std::string bytes;
     if (FileError e = ReadWholeFile(MonthFilePath(dataRoot, key), bytes))
         return {e, {}};
-    for (const RawLine& line : SplitRawLines(bytes)) {
-        if (LineKey(line.text) == key)
-            return {FileError::None(), std::string(line.text)};
+    for (const std::string_view line : SplitBookingLines(bytes)) {
+        if (LineKey(line) == key)
+            return {FileError::None(), std::string(line)};
     }
     return {BookingNotFound(), {}};
 }
@@ -243,10 +254,10 @@ LinesResult ReadLines(const std::string& path) {
     std::string bytes;
     if ((result.error = ReadWholeFile(path, bytes)))
         return result;
-    const std::vector<RawLine> raw = SplitRawLines(bytes);
-    result.lines.reserve(raw.size());
-    for (const RawLine& line : raw)
-        result.lines.emplace_back(line.text);
+    const std::vector<std::string_view> lines = SplitBookingLines(bytes);
+    result.lines.reserve(lines.size());
+    for (const std::string_view line : lines)
+        result.lines.emplace_back(line);
     return result;
 }
 

@@ -11,10 +11,11 @@
 
 // The month booking files DataRoot/Record/yymm.vrf: one booking line per
 // CR LF terminated line, in the order the bookings were made; a lone CR or LF
-// ends a line too (SplitRawLines). Every change is made under the file's
-// cross-process lock; rewrites are atomic and write back every line they do
-// not mean to change with its text byte for byte, ended by CR LF, in its
-// place. A change is made again
+// ends a line too, and bookings another program ran together on one line are
+// read one by one (SplitBookingLines). Every change is made under the file's
+// cross-process lock; rewrites are atomic and write back every booking line
+// they do not mean to change with its text byte for byte, ended by CR LF, in
+// its place, each on a line of its own. A change is made again
 // on what the file holds when a writer that takes no lock changed it
 // meanwhile, and fails with 2004 (file busy) when it keeps changing. None of
 // these throws.
@@ -45,7 +46,8 @@ struct SaveResult {
 // moving on a second at a time while the number is taken in its month file,
 // and adds the booking's line at the end of that file (created when missing),
 // rewriting it atomically. 76: the Record folder is missing (it is never
-// created); 75: year and month do not make a month "yymm".
+// created); 75: the year is not a four-digit year the lists show
+// (ListDate::YearDigits), or the month is no month "01".."12".
 SaveResult SaveNewBooking(const std::string& dataRoot, const BookingFields& rec, const TimeCellTexts& times,
                           const LocalDateTime& now, std::string_view bookedYearText, std::string_view monthNo,
                           bool sync = true);
@@ -91,7 +93,8 @@ struct LinesResult {
     std::vector<std::string> lines; // without their line ends
 };
 
-// Every line of the file at path. 53 no such file, 76 no such folder.
+// Every booking line of the file at path (SplitBookingLines). 53 no such
+// file, 76 no such folder.
 LinesResult ReadLines(const std::string& path);
 
 } // namespace BookingFiles

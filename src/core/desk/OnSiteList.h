@@ -4,9 +4,8 @@
 #include "core/FileError.h"
 #include "core/desk/ListDescription.h"
 
+#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace Lists {
 
@@ -39,16 +38,17 @@ inline constexpr ListColumn OnSiteListColumns[] = {
 };
 inline constexpr ListDescription OnSiteList{OnSiteListColumns, 0xFFFFFF, 0xF9E7DF, "  -  "};
 
-// A stamped time as the number hhmm: "10:15" gives 1015; "  -  ", blanks,
-// anything that is no time, and midnight give 0 (not arrived).
-int StampNumber(std::string_view stamp);
-
 // The rows of the status file at path, in file order, for today: a row shows
 // today's booked time only when the booking is of today's month, and is toned
-// by its arrival and departure. 53 when the file is missing, 76 when its
-// folder is.
+// by its visitor's presence (DayStatus::PresenceOf). 53 when the file is
+// missing, 76 when its folder is.
 ListResult BuildOnSiteList(const std::string& path, const LocalDateTime& today);
 // The same of a status file's bytes held in memory.
 ListResult BuildOnSiteListOf(std::string bytes, const LocalDateTime& today);
+// The desk's on-site list: today's status file (or what it would hold when
+// it could not be written), then the visitors who stayed on site past
+// midnight (DayStatus::StillOnSiteFromDayBefore), so they can be signed out.
+ListResult BuildTodaysOnSiteList(const std::string& dataRoot, const LocalDateTime& today,
+                                 const std::optional<std::string>& unwritten);
 
 } // namespace Lists

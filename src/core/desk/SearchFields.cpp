@@ -1,7 +1,6 @@
 #include "core/desk/SearchFields.h"
 
 #include "core/AtomicFile.h"
-#include "core/TextLines.h"
 #include "core/TextUtil.h"
 #include "core/desk/BookingRecord.h"
 
@@ -190,8 +189,7 @@ ListResult BuildSearchList(const std::string& path, std::string_view key, std::s
         return {std::move(error), std::move(list)};
 
     const SearchFields::Matcher matcher(Text::TrimView(key), Text::TrimView(searchText));
-    for (const RawLine& raw : SplitRawLines(list->Bytes())) {
-        const std::string_view line = raw.text;
+    for (const std::string_view line : SplitBookingLines(list->Bytes())) {
         if (!matcher.Matches(line))
             continue;
         int firstBooked = 0;

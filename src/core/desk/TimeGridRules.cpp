@@ -159,6 +159,15 @@ TimeEntryCheck CheckTimeEntry(const std::string& cellText) {
     return check;
 }
 
+TimeEntryCheck CheckTimeToBook(const std::string& timeBoxText) {
+    TimeEntryCheck check = CheckTimeEntry(timeBoxText);
+    if (!check.message && Text::IsBlank(check.text)) {
+        check.message = InvalidFormatText;
+        check.emptied = true;
+    }
+    return check;
+}
+
 const std::vector<std::string>& TimeChoices() {
     static const std::vector<std::string> choices = [] {
         std::vector<std::string> c;

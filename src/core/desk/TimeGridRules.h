@@ -66,6 +66,11 @@ struct TimeEntryCheck {
 // "hh:mm" time of digits and is not blank gets InvalidFormatText and is emptied.
 TimeEntryCheck CheckTimeEntry(const std::string& cellText);
 
+// The check of the time box's text before "+" books it: as CheckTimeEntry,
+// and a blank box is no time either (InvalidFormatText). Nothing is booked
+// when a message is given; otherwise text is the time to book.
+TimeEntryCheck CheckTimeToBook(const std::string& timeBoxText);
+
 // The time box's entries "09:00" .. "17:00" by quarter hours (33), and its starting text.
 const std::vector<std::string>& TimeChoices();
 inline constexpr const char* InitialTimeChoice = "09:15";

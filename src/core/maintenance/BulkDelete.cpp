@@ -44,23 +44,27 @@ DeleteOutcome DeleteFromMonth(const std::string& path, DeleteRule rule, std::str
                 return {};
             kept.clear();
             kept.reserve(bytes.size());
-            for (const RawLine& line : SplitRawLines(bytes)) {
+            for (const std::string_view line : SplitBookingLines(bytes)) {
                 bool drop = false;
                 switch (rule) {
                 case DeleteRule::MatchingInMonth:
-                    drop = matcher.Matches(line.text);
+                    drop = matcher.Matches(line);
                     break;
                 case DeleteRule::Day:
-                    drop = DayBooked(line.text, day);
+                    drop = DayBooked(line, day);
                     break;
                 case DeleteRule::MatchingOnDay:
-                    drop = DayBooked(line.text, day) && matcher.Matches(line.text);
+                    drop = DayBooked(line, day) && matcher.Matches(line);
                     break;
                 }
-                if (drop)
-                    ++outcome.deleted;
-                else
-                    AppendLine(kept, line.text);
+                if (!drop) {
+                    AppendLine(kept, line);
+                    continue;
+                }
+                ++outcome.deleted;
+                // Only the booking goes; what another program left after it stays.
+                if (!TailOf(line).empty())
+                    AppendLine(kept, TailOf(line));
             }
             if (outcome.deleted == 0) {
                 outcome.error = {ErrorNumber::NothingFound, "Nothing to delete"};
@@ -83,19 +87,9 @@ FileError EmptyMonthFile(const std::string& path, bool sync) {
     return WriteFileAtomically(path, {}, sync);
 }
 
-std::string YearDigits(std::string_view yearText) {
-    const std::string_view year = Text::TrimView(yearText);
-    if (year.size() != 4 || year.find_first_not_of("0123456789") != std::string_view::npos)
-        return {};
-    const long value = Text::Val(year);
-    if (value < ListDate::FirstYear || value > ListDate::LastYear())
-        return {};
-    return std::string(year.substr(2));
-}
-
 YearOutcome DeleteYear(const std::string& dataRoot, std::string_view yearText) {
     YearOutcome outcome;
-    const std::string yy = YearDigits(yearText);
+    const std::string yy = ListDate::YearDigits(yearText);
     if (yy.empty()) {
         outcome.error = {ErrorNumber::PathFileAccess, "No valid year"};
         return outcome;
@@ -165,7 +159,7 @@ SelectionCheck ValidateSelection(int dayIndex, std::string_view dayText, std::st
         }
     }
     // Only a four-digit year names its month files; "2016abc" must not.
-    if (YearDigits(yearText).empty()) {
+    if (ListDate::YearDigits(yearText).empty()) {
         check.messages.emplace_back(ListDate::NoValidDateText);
         check.invalid = true;
     }

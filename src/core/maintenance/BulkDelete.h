@@ -35,9 +35,6 @@ DeleteOutcome DeleteFromMonth(const std::string& path, DeleteRule rule, std::str
 // its folder is missing, 70 when the file is marked read-only.
 FileError EmptyMonthFile(const std::string& path, bool sync = true);
 
-// "yy" of a four-digit year FirstYear..LastYear, or empty for any other text.
-std::string YearDigits(std::string_view yearText);
-
 struct YearOutcome {
     FileError error; // 2000 no month file of the year, 75 no valid year, else the first failure
     int deleted = 0; // month files removed

@@ -1,7 +1,6 @@
 #include "core/passes/PhotoLibrary.h"
 
 #include "core/AtomicFile.h"
-#include "core/TextLines.h"
 #include "core/TextUtil.h"
 #include "core/desk/BookingRecord.h"
 #include "core/desk/MonthBookingFile.h"
@@ -91,8 +90,7 @@ class Scanner {
         std::string bytes;
         if (FileError e = Lists::ReadListFile(path, bytes))
             return e;
-        for (const RawLine& raw : SplitRawLines(bytes)) {
-            const std::string_view line = raw.text;
+        for (const std::string_view line : SplitBookingLines(bytes)) {
             if (matcher_ ? !matcher_->Matches(line)
                          : day != 0 && Text::IsBlank(ColumnText(line, Columns::DaySlot(day))))
                 continue;

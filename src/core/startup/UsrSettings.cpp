@@ -11,6 +11,7 @@
 #include <random>
 #include <sys/file.h>
 #include <unistd.h>
+#include <vector>
 
 namespace modUsrSettings {
 
@@ -75,6 +76,18 @@ class SaveLock {
     int fd_;
 };
 
+// The settings of a whole file's bytes, when the program wrote them.
+std::optional<UserSettings> SettingsOf(const std::string& bytes, ProgramState& state) {
+    if (bytes.size() < FileLength)
+        return std::nullopt;
+    state.ScramblerKey = SettingsKey;
+    const std::string record = SettingsScrambler().Unscramble(bytes.substr(HeaderLength, SettingsRecordLength),
+                                                              state.ScramblerKey, UnscrambleMode);
+    if (!IsSoundSettingsRecord(record))
+        return std::nullopt;
+    return ParseSettingsRecord(record);
+}
+
 // Beside the settings file, or beside the file it links to: two program
 // folders that share one settings file share its lock.
 std::string LockFilePath(const ProgramState& state) {
@@ -119,14 +132,10 @@ LoadResult LoadSettings(ProgramState& state) {
         result = {SettingsSource::Missing, {ErrorNumber::FileNotFound, "File not found"}};
     } else if (bytes.size() < FileLength) {
         result = {SettingsSource::Unusable, {ErrorNumber::InputPastEnd, "the file is too short"}};
+    } else if (const std::optional<UserSettings> stored = SettingsOf(bytes, state)) {
+        state.settings = *stored;
+        return result;
     } else {
-        state.ScramblerKey = SettingsKey;
-        const std::string record = SettingsScrambler().Unscramble(bytes.substr(HeaderLength, SettingsRecordLength),
-                                                                  state.ScramblerKey, UnscrambleMode);
-        if (IsSoundSettingsRecord(record)) {
-            state.settings = ParseSettingsRecord(record);
-            return result;
-        }
         result = {SettingsSource::Unusable, {ErrorNumber::PathFileAccess, "the file holds no settings Kestrane wrote"}};
     }
     // No stored settings: an empty data folder makes start-up restore the defaults.
@@ -134,11 +143,21 @@ LoadResult LoadSettings(ProgramState& state) {
     return result;
 }
 
-FileError SaveSettings(ProgramState& state) {
-    const std::string record = ComposeSettingsRecord(state.settings, ReadFiller(FillerFilePath(state)));
-    state.ScramblerKey = SettingsKey;
-    const std::string scrambled = SettingsScrambler().Scramble(record, state.ScramblerKey, ScrambleMode);
+std::optional<UserSettings> StoredSettings(ProgramState& state) {
+    std::string bytes;
+    if (ReadWholeFile(SettingsFilePath(state), bytes))
+        return std::nullopt;
+    return SettingsOf(bytes, state);
+}
 
+FileError SaveSettings(ProgramState& state) {
+    std::vector<SettingsMember> every;
+    for (const SettingsField& field : SettingsFields)
+        every.push_back(field.member);
+    return SaveSettings(state, every);
+}
+
+FileError SaveSettings(ProgramState& state, std::span<const SettingsMember> changed) {
     const std::string path = SettingsFilePath(state);
     SaveLock lock(LockFilePath(state));
     if (lock.held()) // no save of the file is under way: its temporaries are a killed save's
@@ -146,6 +165,13 @@ FileError SaveSettings(ProgramState& state) {
     std::string old;
     if (FileError error = ReadWholeFile(path, old); error && error.number != ErrorNumber::FileNotFound)
         return error;
+
+    UserSettings settings = SettingsOf(old, state).value_or(state.settings);
+    for (const SettingsMember member : changed)
+        settings.*member = state.settings.*member;
+    const std::string record = ComposeSettingsRecord(settings, ReadFiller(FillerFilePath(state)));
+    state.ScramblerKey = SettingsKey;
+    const std::string scrambled = SettingsScrambler().Scramble(record, state.ScramblerKey, ScrambleMode);
 
     // Whatever the file holds before and after the record stays as it was.
     std::string bytes = old.substr(0, HeaderLength);

@@ -3,6 +3,8 @@
 #include "core/FileError.h"
 #include "core/ProgramState.h"
 
+#include <optional>
+#include <span>
 #include <string>
 
 // Keeps the user's options in the scrambled settings file
@@ -34,8 +36,18 @@ LoadResult LoadSettings(ProgramState& state);
 // fails the defaults stay in state.settings and the error comes back.
 FileError ResetSettings(ProgramState& state);
 
-// Writes state.settings to the file atomically, and clears the temporary
-// files an interrupted save of it left behind.
+// What the file holds now, when it holds settings the program wrote.
+std::optional<UserSettings> StoredSettings(ProgramState& state);
+
+using SettingsMember = std::string UserSettings::*;
+
+// Writes the settings named in changed, as state.settings holds them, over
+// what the file holds when the save takes its lock: what another program
+// sharing the file stored since this one read it stays. A file without
+// usable settings is written whole from state.settings. The write is atomic,
+// and clears the temporary files an interrupted save left behind.
+FileError SaveSettings(ProgramState& state, std::span<const SettingsMember> changed);
+// The same for every setting.
 FileError SaveSettings(ProgramState& state);
 
 // Renames an unusable settings file to SetAsideFilePath (replacing an older

@@ -60,15 +60,7 @@ PickListPanel::PickListPanel(ProgramState& state, QWidget* parent) : QWidget(par
     ActiveText->setFont(courier);
     ActiveText->setGeometry(356, 150, 220, 26);
     connect(ActiveText, &QLineEdit::textChanged, this, &PickListPanel::ActiveText_Change);
-    // The file holds one byte per character.
-    connect(ActiveText, &QLineEdit::textEdited, this, [this](const QString& text) {
-        QString kept;
-        for (const QChar c : text)
-            if (c.unicode() <= 0xFF && c.unicode() >= 0x20)
-                kept += c;
-        if (kept != text)
-            ActiveText->setText(kept);
-    });
+    connect(ActiveText, &QLineEdit::textEdited, this, &PickListPanel::keepStorable);
 
     cmdSetADD = Button(this, "cmdSetADD", QStringLiteral("Add"), QString(), QRect(356, 182, 80, 26));
     cmdSetADD->setEnabled(false);
@@ -132,6 +124,26 @@ void PickListPanel::cmdSetList_Click() {
 
 void PickListPanel::ActiveText_Change() {
     cmdSetADD->setEnabled(Text::Trim(ToBytes(ActiveText->text())).size() > 2);
+}
+
+// A character the file cannot hold is dropped where it was typed or pasted, and
+// the user is told, so that no letter goes missing without a word.
+void PickListPanel::keepStorable(const QString& text) {
+    QString kept;
+    int cursor = ActiveText->cursorPosition();
+    const int typedUpTo = cursor;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0x20 && c <= 0xFF)
+            kept += text.at(i);
+        else if (i < typedUpTo)
+            --cursor;
+    }
+    if (kept == text)
+        return;
+    ActiveText->setText(kept);
+    ActiveText->setCursorPosition(cursor);
+    tell(FromBytes(PickListEdit::UnstorableCharText), vb::vbExclamation, QStringLiteral("Kestrane"));
 }
 
 void PickListPanel::ListSection_Click() {

@@ -34,6 +34,7 @@ class PickListPanel : public QWidget {
     std::string chosenName() const;
     std::string listFile() const;
     void tell(const QString& text, int style, const QString& title);
+    void keepStorable(const QString& text);
     void afterChange(const FileError& error);
 
     ProgramState& state_;

@@ -397,6 +397,9 @@ void frmMPass::ShowPasswordMode() {
 
 void frmMPass::SubmitPassword() {
     using Outcome = PasswordRules::SubmitDecision::Outcome;
+    // Another program sharing the settings file may have changed the password since this one read it.
+    if (const std::optional<UserSettings> stored = modUsrSettings::StoredSettings(state_))
+        state_.settings.SettingsPassword = stored->SettingsPassword;
     const PasswordRules::SubmitDecision d = PasswordRules::DecideSubmit(
         {verifyOld_, state_.SettingsPasswordMode, entryBytes(), state_.settings.SettingsPassword, state_.NewPassword1});
 
@@ -467,7 +470,8 @@ bool frmMPass::saveNewPassword(const std::string& password) {
     const bool oldGiven = state_.SettingsPasswordGiven;
     state_.settings.SettingsPassword = password;
     state_.SettingsPasswordGiven = true;
-    const FileError err = modUsrSettings::SaveSettings(state_);
+    constexpr modUsrSettings::SettingsMember onlyPassword[] = {&UserSettings::SettingsPassword};
+    const FileError err = modUsrSettings::SaveSettings(state_, onlyPassword);
     if (!err)
         return true;
     state_.settings.SettingsPassword = oldPassword;

@@ -121,7 +121,7 @@ frmSetup::frmSetup(ProgramState& state, QWidget* parent) : QDialog(parent), stat
     buildStatisticsTab(statistics);
     SSTab1->addTab(statistics, QStringLiteral("   Statistics    "));
 
-    auto* cmdsetOK = Button(this, "cmdsetOK", QStringLiteral("Ok"), QString(), QRect(420, 498, 90, 30));
+    cmdsetOK = Button(this, "cmdsetOK", QStringLiteral("Ok"), QString(), QRect(420, 498, 90, 30));
     connect(cmdsetOK, &QPushButton::clicked, this, &frmSetup::cmdsetOK_Click);
     auto* cmdsetCancel = Button(this, "cmdsetCancel", QStringLiteral("Cancel"), QString(), QRect(518, 498, 90, 30));
     connect(cmdsetCancel, &QPushButton::clicked, this, &frmSetup::cmdsetCancel_Click);
@@ -263,11 +263,16 @@ void frmSetup::SnapshotSettings() {
         shadow_.*member = state_.settings.*member;
 }
 
-void frmSetup::CompareSettings() {
-    settingsChanged_ = false;
+std::vector<modUsrSettings::SettingsMember> frmSetup::changedSettings() const {
+    std::vector<modUsrSettings::SettingsMember> changed;
     for (const auto member : EditedSettings)
         if (shadow_.*member != state_.settings.*member)
-            settingsChanged_ = true;
+            changed.push_back(member);
+    return changed;
+}
+
+void frmSetup::CompareSettings() {
+    settingsChanged_ = !changedSettings().empty();
 }
 
 void frmSetup::RestoreSettings() {
@@ -392,6 +397,13 @@ void frmSetup::keyPressEvent(QKeyEvent* event) {
         StartUp::ShowHelpTopic(state_);
         return;
     }
+    // Return on an option box presses Ok. In a box that takes typing it does not: a
+    // half-typed list item or folder must not close the window.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier) && qobject_cast<QCheckBox*>(focusWidget())) {
+        cmdsetOK->click();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 
@@ -439,7 +451,8 @@ bool frmSetup::Form_Unload() {
     }
     if (!foldersCanBeKept())
         return false;
-    if (const FileError error = modUsrSettings::SaveSettings(state_)) {
+    // Only what this window changed: another program sharing the file keeps what it stored meanwhile.
+    if (const FileError error = modUsrSettings::SaveSettings(state_, changedSettings())) {
         Errors::Report(this, Errors::Place::SettingsSave, error);
         return false;
     }

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "core/ProgramState.h"
+#include "core/startup/UsrSettings.h"
 
 #include <QDialog>
 
 #include <array>
 #include <string>
+#include <vector>
 
 class PathBox;
 class PickListPanel;
 class QCheckBox;
+class QPushButton;
 class QTabWidget;
 
 // The settings window. It edits the live settings, keeps a copy taken when it
@@ -56,6 +59,7 @@ class frmSetup : public QDialog {
     void browse(ProgramState::FolderBrowse::Target target, PathBox* folderBox);
     bool foldersCanBeKept();
     void tell(const QString& text, int style);
+    std::vector<modUsrSettings::SettingsMember> changedSettings() const;
 
     ProgramState& state_;
     UserSettings shadow_; // only the twenty settings the window edits are used
@@ -64,6 +68,7 @@ class frmSetup : public QDialog {
     bool unloaded_ = false;
 
     QTabWidget* SSTab1 = nullptr;
+    QPushButton* cmdsetOK = nullptr;
     PathBox* setNPTDTb = nullptr;
     PathBox* setNPTSTb = nullptr;
     PickListPanel* lists_ = nullptr;

@@ -4,6 +4,7 @@
 
 Blink::Blink(QObject* parent, const char* name) : QObject(parent) {
     setObjectName(QString::fromLatin1(name));
+    timer_.setParent(this); // found among the window's timers
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Blink::step);
 }

@@ -16,7 +16,7 @@
 using namespace Widgets;
 
 ArrivalPanel::ArrivalPanel(ProgramState& state, QWidget* p, QWidget* window, BookingFormPanel& form)
-    : QObject(p), state_(state), window_(window), form_(form) {
+    : QObject(p), state_(state), window_(window), form_(form), shownDay_(Clock::Now()) {
     const int y = 24 + 9 * 26;
     Caption(p, QStringLiteral("ARRIVED:"), 6, y + 4, 78);
     LaON_Site = static_cast<ClickLabel*>(
@@ -60,18 +60,27 @@ void ArrivalPanel::showLooks(const ArrivalDeparture::LabelLooks& looks) {
 }
 
 void ArrivalPanel::clear() {
+    shownDay_ = Clock::Now();
     showLooks(ArrivalDeparture::LooksFor(ArrivalDeparture::StatusLook::NotArrived, ArrivalDeparture::NoTime,
                                          ArrivalDeparture::NoTime));
 }
 
-void ArrivalPanel::UpdateStatusLine() {
-    const FileError e =
-        DayStatus::UpdateStatusLine(state_.settings.DataRoot, Latin1::ToBytes(form_.regNoText()),
-                                    state_.CurrentRecord.ArrivalTime, state_.CurrentRecord.DepartureTime)
-            .error;
+void ArrivalPanel::UpdateStatusLine(const LocalDateTime& day, ArrivalDeparture::StatusLook look,
+                                    const std::string& arrival, const std::string& departure, const char* notHeldText) {
+    const DayStatus::StampResult r = DayStatus::UpdateStatusLine(
+        state_.settings.DataRoot, day, Latin1::ToBytes(form_.regNoText()), arrival, departure);
+    const bool stored = !r.error && r.stampedLines > 0;
+    if (stored) {
+        shownDay_ = day;
+        showLooks(ArrivalDeparture::LooksFor(look, arrival, departure));
+    }
     emit statusWritten();
     // After the list is rebuilt, so its own caption does not hide that the time was not stored.
-    Errors::Report(window_, Errors::Place::StatusStamp, e);
+    if (r.error)
+        Errors::Report(window_, Errors::Place::StatusStamp, r.error);
+    else if (!stored)
+        MsgBox(QString::fromLatin1(notHeldText), vb::vbExclamation, QString::fromLatin1(ArrivalDeparture::MessageTitle),
+               window_);
 }
 
 ArrivalDeparture::StampForm ArrivalPanel::stampForm() const {
@@ -80,16 +89,16 @@ ArrivalDeparture::StampForm ArrivalPanel::stampForm() const {
             Latin1::ToBytes(LaON_Site->text())};
 }
 
-void ArrivalPanel::apply(const ArrivalDeparture::StampResult& result) {
+void ArrivalPanel::apply(const ArrivalDeparture::StampResult& result, const LocalDateTime& day,
+                         const char* notHeldText) {
     switch (result.outcome) {
     case ArrivalDeparture::StampOutcome::NoBooking:
         MsgBox(Latin1::FromBytes(result.message), vb::vbExclamation,
                QString::fromLatin1(ArrivalDeparture::MessageTitle), window_);
         return;
     case ArrivalDeparture::StampOutcome::Stamped:
-        showLooks(ArrivalDeparture::LooksFor(result.look, result.arrivalTime, result.departureTime));
         emit stamped();
-        UpdateStatusLine();
+        UpdateStatusLine(day, result.look, result.arrivalTime, result.departureTime, notHeldText);
         return;
     default:
         return;
@@ -98,12 +107,14 @@ void ArrivalPanel::apply(const ArrivalDeparture::StampResult& result) {
 
 void ArrivalPanel::cmdIN_Click() {
     state_.HelpTopic = StartUp::HelpTopics::OnOffSite;
-    apply(ArrivalDeparture::MarkArrived(stampForm(), Clock::Now()));
+    const LocalDateTime now = Clock::Now();
+    apply(ArrivalDeparture::MarkArrived(stampForm(), now), now, ArrivalDeparture::NotExpectedTodayText);
 }
 
 void ArrivalPanel::cmdOUT_Click() {
     state_.HelpTopic = StartUp::HelpTopics::OnOffSite;
-    apply(ArrivalDeparture::MarkDeparted(stampForm(), Clock::Now()));
+    // Into the file of the arrival shown, after midnight too.
+    apply(ArrivalDeparture::MarkDeparted(stampForm(), Clock::Now()), shownDay_, ArrivalDeparture::StampsGoneText);
 }
 
 void ArrivalPanel::LaON_Site_DblClick() {
@@ -112,8 +123,7 @@ void ArrivalPanel::LaON_Site_DblClick() {
                                                     BackColourOf(LaON_Site), Latin1::ToBytes(LaOFFSite->text()));
     if (undo.outcome != ArrivalDeparture::UndoOutcome::Undone)
         return;
-    showLooks(ArrivalDeparture::LooksFor(undo.look, undo.arrivalTime, undo.departureTime));
-    UpdateStatusLine();
+    UpdateStatusLine(shownDay_, undo.look, undo.arrivalTime, undo.departureTime, ArrivalDeparture::StampsGoneText);
 }
 
 void ArrivalPanel::LaOFFSite_DblClick() {
@@ -122,14 +132,17 @@ void ArrivalPanel::LaOFFSite_DblClick() {
                                                       BackColourOf(LaOFFSite), Latin1::ToBytes(LaON_Site->text()));
     if (undo.outcome != ArrivalDeparture::UndoOutcome::Undone)
         return;
-    showLooks(ArrivalDeparture::LooksFor(undo.look, undo.arrivalTime, undo.departureTime));
-    UpdateStatusLine();
+    UpdateStatusLine(shownDay_, undo.look, undo.arrivalTime, undo.departureTime, ArrivalDeparture::StampsGoneText);
 }
 
-// The labels of an opened booking, from today's status file. A missing file
-// is built first, so a booking opened early in the day shows its stamps too.
+// The labels of an opened booking, from today's status file, or from the day
+// before's for a visitor who stayed past midnight. A missing file is built
+// first, so a booking opened early in the day shows its stamps too.
 void ArrivalPanel::ShowArrivalAndDeparture() {
-    const std::string path = DayStatus::FilePath(state_.settings.DataRoot, Clock::Now());
+    const LocalDateTime today = Clock::Now();
+    const std::string& root = state_.settings.DataRoot;
+    const std::string regNo = Latin1::ToBytes(form_.regNoText());
+    const std::string path = DayStatus::FilePath(root, today);
     BookingFiles::LinesResult read = BookingFiles::ReadLines(path);
     if (read.error.number == ErrorNumber::FileNotFound || read.error.number == ErrorNumber::PathNotFound) {
         if (BuildDayStatusFile().error)
@@ -138,7 +151,18 @@ void ArrivalPanel::ShowArrivalAndDeparture() {
             read = BookingFiles::ReadLines(path);
     }
     Errors::Report(window_, Errors::Place::StatusRead, read.error);
-    showLooks(ArrivalDeparture::LooksInStatusLines(read.lines, Latin1::ToBytes(form_.regNoText())));
+    ArrivalDeparture::StoredStamps stamps = ArrivalDeparture::StampsInStatusLines(read.lines, regNo);
+    shownDay_ = today;
+    if (stamps.look == ArrivalDeparture::StatusLook::NotArrived) {
+        const LocalDateTime dayBefore = DayBefore(today);
+        const ArrivalDeparture::StoredStamps before = ArrivalDeparture::StampsInStatusLines(
+            BookingFiles::ReadLines(DayStatus::FilePath(root, dayBefore)).lines, regNo);
+        if (ArrivalDeparture::StampsOfDayBefore(stamps, before)) {
+            stamps = before;
+            shownDay_ = dayBefore;
+        }
+    }
+    showLooks(ArrivalDeparture::LooksFor(stamps));
 }
 
 DayStatus::BuildResult ArrivalPanel::BuildDayStatusFile() {

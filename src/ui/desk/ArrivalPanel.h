@@ -11,8 +11,10 @@ class ClickLabel;
 class QWidget;
 
 // Arrival and departure of the booking on the form: the two time labels, the
-// stamps of the On-Site and Off-Site buttons, their undoing, and today's
-// status file they are written to.
+// stamps of the On-Site and Off-Site buttons, their undoing, and the status
+// file they are written to. The labels show only what a status file holds:
+// today's, or for a visitor who stayed past midnight the day before's, which
+// then takes his departure.
 class ArrivalPanel : public QObject {
     Q_OBJECT
   public:
@@ -24,7 +26,6 @@ class ArrivalPanel : public QObject {
     void LaOFFSite_Change();
     void LaON_Site_DblClick();
     void LaOFFSite_DblClick();
-    void UpdateStatusLine();
     // Rebuilds today's status file; a failure is shown in the caption.
     DayStatus::BuildResult BuildDayStatusFile();
     // The labels of the booking on the form, from today's status file.
@@ -39,7 +40,11 @@ class ArrivalPanel : public QObject {
 
   private:
     void showLooks(const ArrivalDeparture::LabelLooks& looks);
-    void apply(const ArrivalDeparture::StampResult& result);
+    void apply(const ArrivalDeparture::StampResult& result, const LocalDateTime& day, const char* notHeldText);
+    // Writes the times into the status file of day; the labels show them
+    // once they are stored, and otherwise the user is told why they are not.
+    void UpdateStatusLine(const LocalDateTime& day, ArrivalDeparture::StatusLook look, const std::string& arrival,
+                          const std::string& departure, const char* notHeldText);
     ArrivalDeparture::StampForm stampForm() const;
 
     ProgramState& state_;
@@ -47,4 +52,5 @@ class ArrivalPanel : public QObject {
     BookingFormPanel& form_;
     ClickLabel* LaON_Site;
     ClickLabel* LaOFFSite;
+    LocalDateTime shownDay_; // the day of the status file whose stamps the labels show
 };

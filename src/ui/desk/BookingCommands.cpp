@@ -351,11 +351,9 @@ void BookingCommands::StatGrid_RowChosen() {
                         ask(UnsavedNewBookingQuestion(f, l), vb::vbYesNoCancel | vb::vbQuestion, bookingTitle());
                     if (a == vb::vbCancel)
                         return nothingOpens();
-                    if (a == vb::vbNo) {
-                        newBooking_ = false;
-                        return;
-                    }
-                    if (!SaveNewRecord())
+                    // No discards it and opens the row, as for a changed booking: a form
+                    // left showing it would look saveable while SAVE ignored it.
+                    if (a == vb::vbYes && !SaveNewRecord())
                         return; // kept on screen, still new
                     newBooking_ = false;
                 } else {

@@ -10,6 +10,7 @@
 #include "platform/Latin1Text.h"
 #include "platform/MsgBox.h"
 #include "platform/Pause.h"
+#include "platform/PictureFile.h"
 #include "platform/Shell.h"
 #include "platform/VbColor.h"
 #include "platform/VbKeys.h"
@@ -26,13 +27,18 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <filesystem>
-
 using namespace Widgets;
 
 namespace {
 bool blank(const QString& s) {
     return s.trimmed().isEmpty();
+}
+
+// A drop-down showing its design text has no entry chosen, so the first
+// Down gives the first entry, whatever the box held before.
+void showDesignText(QComboBox* box, const QString& text) {
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
 }
 
 template <typename Box> Box* placed(Box* box, const char* name, QRect at, int maxLength) {
@@ -339,8 +345,8 @@ void BookingFormPanel::clear() {
                          static_cast<QLineEdit*>(PersEmailTB), CatOrganTB, CatPartyTB, CatAdrTB, CatDDITB, CatPCodeTB,
                          CatAltTTB, static_cast<QLineEdit*>(CatEMATB)})
         b->clear();
-    CataCB->setEditText(QStringLiteral("VISITOR"));
-    Dept1CB->setEditText(Latin1::FromBytes(BookingRules::DepartmentPlaceholder));
+    showDesignText(CataCB, QStringLiteral("VISITOR"));
+    showDesignText(Dept1CB, Latin1::FromBytes(BookingRules::DepartmentPlaceholder));
     SetLabelLook(PassPrntdLa, QStringLiteral("No Pass on-File"), 0xE6E6E6);
     SetLabelLook(PhotoOnFLa, QStringLiteral("NO PHOTO"), 0xE6E6E6);
 }
@@ -378,8 +384,7 @@ void BookingFormPanel::showFields(const BookingFields& r) {
 void BookingFormPanel::ShowPhotoLabel() {
     const BookingFields& rec = state_.CurrentRecord;
     const std::string path = PhotoFile::PhotoFilePath(state_.settings.DataRoot, rec.RegNo, rec.FirstName, rec.LastName);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) {
+    if (IsPicture(path)) {
         state_.CurrentRecord.setPhotoOnFile(true);
         SetLabelLook(PhotoOnFLa, QStringLiteral("Photo on-File"), 0xFF00);
     } else {
@@ -434,8 +439,8 @@ void BookingFormPanel::LoadCustomLists() {
         for (const std::string& item : lists[1])
             Dept1CB->addItem(QStringLiteral(" ") + Latin1::FromBytes(item));
     }
-    CataCB->setEditText(category);
-    Dept1CB->setEditText(department);
+    showDesignText(CataCB, category);
+    showDesignText(Dept1CB, department);
     BookingBoxes::FitListToItems(CataCB);
     BookingBoxes::FitListToItems(Dept1CB);
     if (lists.size() == 2)

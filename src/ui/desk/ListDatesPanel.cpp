@@ -10,6 +10,7 @@
 #include "platform/VbColor.h"
 #include "ui/common/Widgets.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -45,7 +46,7 @@ ListDatesPanel::ListDatesPanel(ProgramState& state, QWidget* area, QWidget* wind
     cmdListCal->setText(QString());
     Caption(area, QStringLiteral("Year"), 6, 63, 40);
     CBGetYear = Named(new QComboBox(area), "CBGetYear");
-    for (int y = ListDate::FirstYear; y <= ListDate::LastYear(); ++y)
+    for (int y = ListDate::FirstYear; y <= ListDate::LastYear; ++y)
         CBGetYear->addItem(QString::number(y));
     CBGetYear->setEditable(true);
     CBGetYear->setGeometry(70, 61, 72, 23);
@@ -182,13 +183,21 @@ void ListDatesPanel::cmdListCal_Click() {
                                                                              Latin1::ToBytes(CBGetYear->currentText())))
                              : QString::fromStdString(Clock::Now().DateText());
     if (!PicCal1->isHidden()) {
-        PicCal1->hide();
+        hideCalendar();
     } else {
         PicCal1->show();
         PicCal1->raise();
         Calendar1->setValueText(date);
     }
     area_->update();
+}
+
+// The focus goes back to the calendar button, not on to the next control:
+// the booking form follows, and the next key would type over its first name.
+void ListDatesPanel::hideCalendar() {
+    if (PicCal1->isAncestorOf(QApplication::focusWidget()))
+        cmdListCal->setFocus(Qt::OtherFocusReason);
+    PicCal1->hide();
 }
 
 // The calendar's date goes into the boxes whole before it is checked, so the
@@ -198,7 +207,7 @@ void ListDatesPanel::Calendar1_DblClick() {
     const int day = Calendar1->Day(), month = Calendar1->Month(), year = Calendar1->Year();
     ShowEntry(CBGetYear, QString::number(year));
     CBGetMonth->setCurrentIndex(month - 1);
-    PicCal1->hide();
+    hideCalendar();
     SelectListDay(day);
 }
 

@@ -55,6 +55,7 @@ class ListDatesPanel : public QObject {
   private:
     void warn(const std::string& text);
     void showDateInCalendar();
+    void hideCalendar();
 
     ProgramState& state_;
     QWidget* window_;

@@ -332,11 +332,8 @@ void ListsPanel::ListTodayStatus() {
     dates_.setDayColour(0);
     // A status file that could not be written still lists the day's bookings;
     // the caption says why it was not written.
-    const LocalDateTime today = Clock::Now();
-    const Lists::ListResult list =
-        built.error && built.content
-            ? Lists::BuildOnSiteListOf(*built.content, today)
-            : Lists::BuildOnSiteList(DayStatus::FilePath(state_.settings.DataRoot, today), today);
+    const Lists::ListResult list = Lists::BuildTodaysOnSiteList(state_.settings.DataRoot, Clock::Now(),
+                                                                built.error ? built.content : std::nullopt);
     show(Lists::OnSiteList, list, Errors::Place::OnSiteList);
 }
 

@@ -32,9 +32,6 @@ constexpr long Black = 0;
 constexpr int DayColumnWidth = 100;
 const QRect GridPlace(6, 89, 168, 162);
 constexpr int BorderMargin = 3; // between the grid and the red border around it
-// The year drop-down holds one entry a year, from the first.
-constexpr int FirstListedYear = 2010;
-constexpr int LastListedYear = 2100;
 // A booking number holds the last two digits of a year of this century.
 constexpr int BookingCentury = 2000;
 
@@ -66,7 +63,7 @@ TimeGridPanel::TimeGridPanel(ProgramState& state, QWidget* p, QWidget* window)
     CBMonth->setEditable(true);
     CBMonth->setGeometry(6, 40, 100, 24);
     CBYear = Named(new QComboBox(p), "CBYear");
-    for (int y = FirstListedYear; y <= LastListedYear; ++y)
+    for (int y = ListDate::FirstYear; y <= ListDate::LastYear; ++y)
         CBYear->addItem(QString::number(y));
     CBYear->setEditable(true);
     CBYear->setGeometry(110, 40, 64, 24);
@@ -281,9 +278,9 @@ bool TimeGridPanel::showBookingMonth(const std::string& regNo) {
     const BookedMonth booked = BookedMonthOf(regNo);
     const long year = BookingCentury + Text::Val(booked.yy);
     const long month = booked.mm.size() == 2 ? Text::Val(booked.mm) : 0;
-    if (year < FirstListedYear || year > BookingCentury + 99 || month < 1 || month > 12)
+    if (year < ListDate::FirstYear || year > ListDate::LastYear || month < 1 || month > 12)
         return false;
-    CBYear->setCurrentIndex(static_cast<int>(year - FirstListedYear));
+    CBYear->setCurrentIndex(static_cast<int>(year - ListDate::FirstYear));
     CBYear_Click();
     CBMonth->setCurrentIndex(static_cast<int>(month - 1));
     CBMonth_Click();
@@ -343,8 +340,15 @@ void TimeGridPanel::cmdADD_Click() {
     }
     if (cell.BackColor() == Grey)
         return;
-    if (cell.Col() != 0)
-        cell.setText(cbTime->currentText());
+    if (cell.Col() != 0) {
+        const TimeGridRules::TimeEntryCheck check =
+            TimeGridRules::CheckTimeToBook(Latin1::ToBytes(cbTime->currentText()));
+        if (check.message) {
+            MsgBox(QString::fromLatin1(check.message), vb::vbExclamation, QStringLiteral("Kestrane"), window_);
+            return;
+        }
+        cell.setText(Latin1::FromBytes(check.text));
+    }
     TimeGrid->Selection().setForeColor(Black);
     state_.BookingsChanged = true;
     TimeGrid->setFocus();

@@ -95,6 +95,8 @@ void frmMain::buildFrame() {
     qxlogoIM->setPixmap(Artwork::MakerLogo(false));
     qxlogoIM->setToolTip(QStringLiteral(" About Kestrane "));
     qxlogoIM->setCursor(Qt::PointingHandCursor);
+    qxlogoIM->setFocusPolicy(Qt::TabFocus); // the only way to the settings: the keys must reach it
+    qxlogoIM->setAccessibleName(QStringLiteral("About Kestrane"));
     qxlogoIM->setMouseTracking(true);
     qxlogoIM->setGeometry(961, 8, 44, 44);
     Label19 = Named(Caption(this, QStringLiteral("[F1] for Help"), 961, 56, 50), "Label19");

@@ -101,7 +101,7 @@ void frmMultiDelete::buildControls() {
     CBMDELMonth->addItem(QStringLiteral("All Months"));
     for (const std::string& month : ListDate::MonthNames())
         CBMDELMonth->addItem(FromBytes(month));
-    for (int year = ListDate::FirstYear; year <= ListDate::LastYear(); ++year)
+    for (int year = ListDate::FirstYear; year <= ListDate::LastYear; ++year)
         CBMDELYear->addItem(QString::number(year));
     for (const char* key : {"ANY TEXT", "NAME", "CATEGORY", "CAR REGISTRATION", "DEPARTMENT", "ORGANISATION",
                             "REPORTING TO", "BUILDING/LOCATION", "REFERENCE NO", "HOME ADDRESS"})
@@ -228,7 +228,7 @@ void frmMultiDelete::DeleteMonthBookings() {
 
     SetMonthNumber();
     const std::string path =
-        BookingFiles::MonthFilePath(state_.settings.DataRoot, Maintenance::YearDigits(year) + DeleteMonthNo);
+        BookingFiles::MonthFilePath(state_.settings.DataRoot, ListDate::YearDigits(year) + DeleteMonthNo);
     if (allDays && find.empty()) {
         const FileError error = Maintenance::EmptyMonthFile(path);
         if (!error) {
@@ -276,7 +276,7 @@ void frmMultiDelete::finishMonthDeletion(const std::string& status) {
 
 void frmMultiDelete::DeleteYearBookings() {
     const std::string year = ToBytes(CBMDELYear->currentText());
-    if (Maintenance::YearDigits(year).empty()) {
+    if (ListDate::YearDigits(year).empty()) {
         Tell(this, QString::fromLatin1(ListDate::NoValidDateText));
         return;
     }

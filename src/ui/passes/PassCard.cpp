@@ -16,11 +16,11 @@ const QColor ValidityRed(255, 0, 0);
 } // namespace
 
 const Field& FirmName() {
-    static const Field f{"FirmNameTB", {120, 30, 3750, 180}, Arial, 6.75, false, true};
+    static const Field f{"FirmNameTB", {1800, 120, 2280, 180}, Arial, 6.75, false};
     return f;
 }
 const Field& Name() {
-    static const Field f{"PassNameTB", {1800, 840, 3690, 360}, Arial, 14.25, true, true};
+    static const Field f{"PassNameTB", {1800, 840, 3690, 360}, Arial, 14.25, true};
     return f;
 }
 const Field& Organisation() {
@@ -36,7 +36,7 @@ const Field& Department() {
     return f;
 }
 const Field& Validity() {
-    static const Field f{"PASSValidTB", {165, 2265, 5430, 420}, Arial, 18, true};
+    static const Field f{"PASSValidTB", {165, 2280, 5430, 420}, Arial, 18, true};
     return f;
 }
 const Field& ValidFromLabel() {
@@ -88,10 +88,10 @@ namespace {
 void text(QPainter& p, const Field& f, const QString& s, double dpi, int align = Qt::AlignLeft | Qt::AlignTop) {
     p.setFont(FontAt(f, dpi));
     const QRectF place = At(f.twips, dpi);
-    const int flags = align | Qt::TextSingleLine;
-    if (f.backed && !s.isEmpty())
-        p.fillRect(p.boundingRect(place, flags, s).intersected(place), Qt::white);
-    p.drawText(place, flags, s);
+    p.save();
+    p.setClipRect(place, Qt::IntersectClip); // a text too long for its box is cut inside it
+    p.drawText(place, align | Qt::TextSingleLine, s);
+    p.restore();
 }
 
 // The photo fills its place keeping its shape, seen through the photo frame.

@@ -20,18 +20,18 @@ struct Field {
     const char* family;
     double points;
     bool bold;
-    // Drawn on the card's own colour, so that a frame line it runs over
-    // gives way to the text.
-    bool backed = false;
 };
 
+// No box lies across a frame line, nor within a pixel (15 twips) of one, so
+// that no text or picture runs into a line at any scale; a text too long for
+// its box is cut inside it.
 inline constexpr QSize CardTwips{5730, 3750};
 inline constexpr QRect OutlineTwips{60, 75, 5625, 3615};
-inline constexpr QRect LogoFrameTwips{4095, 90, 1590, 855};
+inline constexpr QRect LogoFrameTwips{4095, 90, 1590, 720};
 inline constexpr QRect PhotoFrameTwips{75, 75, 1695, 2175};
 inline constexpr QRect PhotoTwips{-495, 225, 2700, 2010};
 inline constexpr QRect DeptBoxTwips{1830, 1710, 3705, 375};
-inline constexpr QRect LogoTwips{4230, 75, 1440, 735};
+inline constexpr QRect LogoTwips{4230, 120, 1320, 675};
 inline constexpr QRect BarcodeTwips{2040, 3150, 3555, 420};
 
 const Field& FirmName();

@@ -61,27 +61,8 @@ class CardPanel : public QFrame {
     }
 };
 
-// A card text over the card's own colour where its letters run, so that a
-// frame line under it gives way to the text.
-class BackedLabel : public QLabel {
-    Q_OBJECT
-  public:
-    using QLabel::QLabel;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override {
-        if (!text().isEmpty()) {
-            QPainter p(this);
-            const QRect letters = QStyle::alignedRect(layoutDirection(), alignment(),
-                                                      fontMetrics().size(Qt::TextSingleLine, text()), contentsRect());
-            p.fillRect(letters.intersected(contentsRect()), palette().window());
-        }
-        QLabel::paintEvent(event);
-    }
-};
-
 QLabel* cardLabel(QWidget* parent, const PassCard::Field& f) {
-    auto* l = Named(f.backed ? new BackedLabel(parent) : new QLabel(parent), f.name);
+    auto* l = Named(new QLabel(parent), f.name);
     l->setGeometry(pxRect(f.twips));
     l->setFont(PassCard::FontAt(f, ScreenDpi));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -253,10 +234,10 @@ std::string frmPass::photoFilePath() const {
     return PhotoFile::PhotoFilePath(state_.settings.DataRoot, r.RegNo, r.FirstName, r.LastName);
 }
 
-void frmPass::showPhoto(const std::string& path) {
+bool frmPass::showPhoto(const std::string& path) {
     const QPixmap pm = PictureFromFile(path);
     if (pm.isNull())
-        return; // a picture that cannot be read leaves the card as it was
+        return false; // a picture that cannot be read leaves the card as it was
     const QRect place = pxRect(PassCard::PhotoTwips).translated(-PassPortIma->x(), -PassPortIma->y());
     QPixmap shown(PassPortIma->size());
     shown.fill(Qt::transparent);
@@ -266,6 +247,16 @@ void frmPass::showPhoto(const std::string& path) {
     p.drawPixmap(place.center() - QPoint(scaled.width() / 2, scaled.height() / 2), scaled);
     p.end();
     PassPortIma->setPixmap(shown);
+    return true;
+}
+
+// A photo file that is empty or damaged is no photo: the card shows the
+// placeholder and the booking is marked as having none.
+bool frmPass::showBookingPhoto() {
+    if (showPhoto(photoFilePath()))
+        return true;
+    showPhoto(Passes::PlaceholderPhoto(state_.ProgramFolder));
+    return false;
 }
 
 void frmPass::CentreForm() {
@@ -309,13 +300,10 @@ void frmPass::FillPassCard() {
     pass_.NewPassPeriod = "1D";
     pass_.NewPassIssued = Passes::IssueStamp(now);
 
-    const std::string photo = photoFilePath();
-    if (StartUp::FileExists(photo)) {
-        showPhoto(photo);
+    if (showBookingPhoto()) {
         pass_.PhotoFoundFlag = true;
         r.setPhotoOnFile(true);
     } else {
-        showPhoto(Passes::PlaceholderPhoto(state_.ProgramFolder));
         pass_.PhotoFoundFlag = false;
         if (r.photoOnFile()) {
             r.setPhotoOnFile(false);
@@ -440,15 +428,20 @@ void frmPass::cmdCalINCR_Click() {
     stepMonth(Calendar2, true);
 }
 
+// The card and the booking's photo mark follow the photo file as it is now;
+// a changed mark is saved.
+bool frmPass::followPhotoFile() {
+    pass_.PhotoFoundFlag = showBookingPhoto();
+    if (state_.CurrentRecord.setPhotoOnFile(pass_.PhotoFoundFlag))
+        state_.PassChanged = true;
+    return pass_.PhotoFoundFlag;
+}
+
 void frmPass::Form_Activate() {
     // Whatever the camera or the library did, the card follows this booking's own photo file.
-    BookingFields& r = state_.CurrentRecord;
-    const std::string photo = photoFilePath();
-    const bool onFile = StartUp::FileExists(photo);
-    showPhoto(onFile ? photo : Passes::PlaceholderPhoto(state_.ProgramFolder));
-    if (r.setPhotoOnFile(onFile) || state_.PhotoAttachedFlag || state_.PhotoDeletedFlag)
+    followPhotoFile();
+    if (state_.PhotoAttachedFlag || state_.PhotoDeletedFlag)
         state_.PassChanged = true;
-    pass_.PhotoFoundFlag = onFile;
     state_.PhotoTakenFlag = false;
     state_.PhotoAttachedFlag = false;
     state_.PhotoDeletedFlag = false;
@@ -481,7 +474,8 @@ void frmPass::cmdPrintPass_Click() {
         MsgBox(QString::fromLatin1(Passes::StartBeforeTodayText), vb::vbExclamation, Title, this);
         return;
     }
-    if (!StartUp::FileExists(photoFilePath()) &&
+    // Another desk may have changed the photo since the card showed it.
+    if (!followPhotoFile() &&
         MsgBox(QString::fromLatin1(Passes::NoPhotoQuestion), vb::vbYesNo | vb::vbExclamation, Title, this) == vb::vbNo)
         return;
     // A photo change still waiting to be saved must not be dropped by a print that fails.

@@ -71,7 +71,9 @@ class frmPass : public QDialog {
     void buildCard();
     void buildDatePanel();
     void buildButtons();
-    void showPhoto(const std::string& path);
+    bool showPhoto(const std::string& path);
+    bool showBookingPhoto();
+    bool followPhotoFile();
     std::string photoFilePath() const;
     void setNotice(bool dayPass);
     void showCalendar(bool shown);

@@ -66,10 +66,11 @@ void frmPrintform::FillPrintCard() {
         P_PassDateTB->setText(Latin1::FromBytes(pass_.NewPassStart));
         P_PassTimeTB->setText(Latin1::FromBytes(Passes::IssueStamp(Clock::Now())));
     }
-    const std::string photo = pass_.PhotoFoundFlag
-                                  ? PhotoFile::PhotoFilePath(state_.settings.DataRoot, r.RegNo, r.FirstName, r.LastName)
-                                  : Passes::PlaceholderPhoto(state_.ProgramFolder);
-    photo_ = PictureFromFile(photo);
+    if (pass_.PhotoFoundFlag)
+        photo_ = PictureFromFile(PhotoFile::PhotoFilePath(state_.settings.DataRoot, r.RegNo, r.FirstName, r.LastName));
+    // A photo that can no longer be read prints as no photo does.
+    if (photo_.isNull())
+        photo_ = PictureFromFile(Passes::PlaceholderPhoto(state_.ProgramFolder));
     if (state_.options().showPassLogo())
         logo_ = PictureFromFile(Passes::PassLogoFile(state_.ProgramFolder));
     StartUp::Pause(0.1);

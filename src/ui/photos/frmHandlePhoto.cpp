@@ -95,7 +95,7 @@ frmHandlePhoto::frmHandlePhoto(ProgramState& state, const QString& listMonthText
         CBHPMonth->addItem(QString::fromStdString(month));
     laHPYear = Named(Caption(this, QStringLiteral("/"), QRect(666, 46, 20, 20)), "laHPYear");
     CBHPYear = Combo(this, "CBHPYear", QRect(688, 44, 64, 24));
-    for (int year = ListDate::FirstYear; year <= ListDate::LastYear(); ++year)
+    for (int year = ListDate::FirstYear; year <= ListDate::LastYear; ++year)
         CBHPYear->addItem(QString::number(year));
     cmdHPList = Button(this, "cmdHPList", QStringLiteral("List"), QString(), QRect(682, 78, 70, 26));
 
