@@ -75,6 +75,12 @@ QLineEdit* box(QWidget* w, const char* name) {
     return Control<QLineEdit>(w, name);
 }
 
+// End, then the text: typed after the value, which shows from its start.
+void append(QLineEdit* box, const QString& text) {
+    QTest::keyClick(box, Qt::Key_End);
+    TypeText(box, text);
+}
+
 void click(QWidget* w, const char* button) {
     QTest::mouseClick(Control<QPushButton>(w, button), Qt::LeftButton);
 }
@@ -125,8 +131,8 @@ TEST_F(DetailTest, LocationShowsTheBookingAndCopiesEdits) {
     EXPECT_EQ(box(&w, "LocLocTB")->maxLength(), 28);
     EXPECT_EQ(Control<QPushButton>(&w, "cmdDCLEAR")->text(), "Clear...");
 
-    TypeText(box(&w, "LocTelTB"), "9");
-    TypeText(box(&w, "LocPagTB"), "1");
+    append(box(&w, "LocTelTB"), "9");
+    append(box(&w, "LocPagTB"), "1");
     auto* restrictions = Control<QPlainTextEdit>(&w, "LocRestrTB");
     QTest::keyClick(restrictions, Qt::Key_End, Qt::ControlModifier);
     TypeText(restrictions, "\nno labs");
@@ -158,6 +164,7 @@ TEST_F(DetailTest, NumberAndPickListValuesShowWhole) {
         const QRect placed = window->frameGeometry();
         EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(placed)) << placed.x() << " " << placed.width();
         EXPECT_LE(std::abs(placed.center().x() - 512), 1);
+        EXPECT_LE(std::abs(placed.center().y() - 384), 1) << "placed by the frame drawn once shown";
     }
     const std::pair<QWidget*, const char*> shown[] = {
         {&location, "LocRegNoTB"}, {&location, "LocCatTB"}, {&location, "LocDepTb"}, {&personal, "PersRegNoTB"}};
@@ -179,7 +186,7 @@ TEST_F(DetailTest, LocationCancelRestoresOkAndCloseKeep) {
     {
         frmDetail w(state);
         auto watch = OnNextModal([](QWidget* modal) {
-            TypeText(box(modal, "LocTelTB"), "5");
+            append(box(modal, "LocTelTB"), "5");
             click(modal, "cmdCancelLocWD");
         });
         EXPECT_EQ(w.exec(), QDialog::Rejected);
@@ -205,14 +212,14 @@ TEST_F(DetailTest, LocationCancelRestoresOkAndCloseKeep) {
     {
         frmDetail w(state);
         User::ShowActive(&w);
-        TypeText(box(&w, "LocTelTB"), "0");
+        append(box(&w, "LocTelTB"), "0");
         click(&w, "cmdOKLocWD");
         EXPECT_EQ(state.CurrentRecord.HostPhone, "22310");
     }
     {
         frmDetail w(state);
         User::ShowActive(&w);
-        TypeText(box(&w, "LocLocTB"), "A");
+        append(box(&w, "LocLocTB"), "A");
         w.close(); // the title bar's close keeps the edits
         EXPECT_EQ(state.CurrentRecord.Location, "B12A");
         EXPECT_EQ(state.CurrentRecord.HostPhone, "22310");
@@ -356,7 +363,7 @@ TEST_F(DetailTest, PersonalShowsTheBookingAndCopiesEdits) {
     EXPECT_EQ(state.CurrentRecord.OnPrescriptionMedicine, "0");
     QTest::mouseClick(medicine, Qt::LeftButton, {}, tick);
     EXPECT_EQ(state.CurrentRecord.OnPrescriptionMedicine, "1");
-    TypeText(box(&w, "PersTownTB"), "!");
+    append(box(&w, "PersTownTB"), "!");
     EXPECT_EQ(state.CurrentRecord.Town, "Leeds!");
     EXPECT_EQ(pressF1On(box(&w, "PersTownTB")), folder.path() + "KestraneDocs/makebooking3.html");
     EXPECT_EQ(state.HelpTopic, 61);

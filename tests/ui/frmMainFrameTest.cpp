@@ -5,7 +5,15 @@
 #include "platform/MonthCalendar.h"
 #include "platform/Platform.h"
 #include "platform/Shell.h"
+#include "ui/admin/frmMPass.h"
+#include "ui/admin/frmSetup.h"
+#include "ui/desk/frmDetail.h"
 #include "ui/desk/frmMain.h"
+#include "ui/desk/frmPDetail.h"
+#include "ui/passes/frmCapTest.h"
+#include "ui/passes/frmPass.h"
+#include "ui/photos/frmHandlePhoto.h"
+#include "ui/startup/frmAbout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +21,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -208,6 +217,38 @@ TEST_F(MainWindowTest, LayoutFollowsTheWindowSize) {
     Platform::SetAnswers(themed);
     w.Form_Resize(15200, 7701);
     EXPECT_EQ(Control<Grid>(&w, "StatGrid")->height(), 117); // 1751 twips
+}
+
+// The desk, then every window over it, stands in the middle of its screen
+// by its frame, title bar included: of the desktop's answer, of the screen,
+// of its work area, or of the desk for the password window.
+TEST_F(MainWindowTest, WindowsStandInTheMiddleByTheirFrames) {
+    PlatformAnswers desktop;
+    desktop.workAreaPx = QRect(0, 0, 1024, 768);
+    Platform::SetAnswers(desktop);
+    frmMain& desk = shown();
+    const QPoint answered = desktop.workAreaPx->center();
+    const QPoint screen = QGuiApplication::primaryScreen()->geometry().center();
+    const QPoint workArea = QGuiApplication::primaryScreen()->availableGeometry().center();
+    frmAbout about(state, &desk);
+    frmMPass password(state, &desk);
+    frmSetup settings(state, &desk);
+    frmDetail location(state, &desk);
+    frmPDetail personal(state, &desk);
+    frmPass pass(state, QStringLiteral("MARCH"), QStringLiteral("2014"), &desk);
+    frmHandlePhoto photos(state, QStringLiteral("MARCH"), QStringLiteral("2014"), &desk);
+    frmCapTest camera(state, &desk);
+    const std::pair<QWidget*, QPoint> windows[] = {
+        {&desk, answered},     {&about, answered},  {&location, answered},
+        {&personal, answered}, {&settings, screen}, {&pass, screen},
+        {&photos, screen},     {&camera, workArea}, {&password, desk.frameGeometry().center()}};
+    for (const auto& [window, middle] : windows) {
+        User::ShowActive(window);
+        const auto off = [&, window = window, middle = middle] { return window->frameGeometry().center() - middle; };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(off().x()) <= 1 && std::abs(off().y()) <= 1; }, 10000))
+            << window->objectName().toStdString() << " off by " << off().x() << ", " << off().y();
+        window->hide();
+    }
 }
 
 // Started full screen, at the sizes screens have, no label, box, button or

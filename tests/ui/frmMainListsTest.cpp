@@ -204,6 +204,63 @@ TEST_F(ListsTest, MonthListHasOneRowPerBookedDayColouredByDate) {
     EXPECT_EQ(cell(1, 5), "08:00");
 }
 
+// A value wider than its box shows its start when the booking is opened,
+// on the desk and in both detail windows.
+TEST_F(ListsTest, OpenedBookingShowsTheStartOfLongValues) {
+    const std::string w(60, 'W');
+    BookingFields f;
+    for (std::string* field : {&f.PersonalEmail, &f.OrganisationEmail, &f.KinEmail})
+        *field = "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww@wwwwwwww.co";
+    for (std::string* field : {&f.MobilePhone, &f.CarRegistration, &f.Organisation, &f.OrganisationAddress,
+                               &f.DirectDialPhone, &f.AlternativePhone, &f.OrganisationPostCode, &f.OurReference,
+                               &f.ReportingTo, &f.Location, &f.AddressLine, &f.Town, &f.County, &f.KinName})
+        *field = w;
+    f.WorkDescription = f.AccessAreas = w;
+    f.Department = "FINANCE";
+    writeMonth(monthFile("1403"),
+               {bookingLine({"140315121212", "Wilhelmina", std::string(40, 'M').c_str(), {{15, "09:30"}}, f})});
+    openOn({2014, 3, 15, 10, 30, 0});
+    User::ClickCell(main, grid(), 1, 1);
+    ASSERT_EQ(Control<QLineEdit>(main, "RegNoTB")->text(), "140315121212");
+
+    // Each box whose value runs past its right edge has the cursor before the
+    // first letter and, once painted, the view scrolled back to it.
+    const auto expectStarts = [](QWidget* window, std::size_t& full) {
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (!box->isVisible() || box->fontMetrics().horizontalAdvance(box->text()) <= box->contentsRect().width())
+                continue;
+            ++full;
+            SCOPED_TRACE(box->objectName().toStdString() + ": " + box->text().toStdString());
+            ASSERT_EQ(box->cursorPosition(), 0);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < 8; }, 10000));
+        }
+    };
+    std::size_t full = 0;
+    expectStarts(main, full);
+    EXPECT_GE(full, 7u);
+    for (const char* more : {"cmdMore", "CmdPersonal"}) {
+        SCOPED_TRACE(more);
+        full = 0;
+        auto look = OnNextModal([&](QWidget* window) {
+            expectStarts(window, full);
+            window->close();
+        });
+        click(more);
+        EXPECT_GE(full, 2u);
+    }
+
+    // A save shows the booking again; the box typed in keeps its cursor after what was typed.
+    User::ShowActive(main);
+    QLineEdit* party = Control<QLineEdit>(main, "CatPartyTB");
+    User::Retype(party, "12");
+    QTest::keyClick(party, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(main->windowTitle(), "Brantholm Solutions Kestrane  [ Record 140315121212 UPDATED ]")
+        << messages().toStdString();
+    QTest::keyClicks(party, "3");
+    EXPECT_EQ(party->text(), "123");
+}
+
 TEST_F(ListsTest, SearchesLookInTheirColumnsFromTheButtonAndEnter) {
     EXPECT_EQ(search("NAME", "smith"), QStringList{"140301101010"});
     EXPECT_EQ(Control<QLabel>(main, "SearchLa")->text(), "LOOK FOR VISITOR BY");
@@ -292,8 +349,16 @@ TEST_F(ListsTest, PrintSetsUpThePageForTheListOnScreen) {
     search("NAME", "nobody");
     EXPECT_EQ(printedTitle(), "My Company    Visitor List [ Part ]   March 2016");
     EXPECT_EQ(page.PrintRows, 0);
+    // The on-site list is today's, whatever day the boxes show, and says so,
+    // also after midnight has passed with the desk open.
     QTest::keyClick(main, Qt::Key_F5);
-    EXPECT_EQ(printedTitle(), "My Company    Visitor On-Site Status:  5th March 2016  as at  10:30");
+    EXPECT_EQ(printedTitle(), "My Company    Visitor On-Site Status:  15th March 2014  as at  10:30");
+    Clock::Pin({2014, 3, 31, 23, 59, 0});
+    QTest::keyClick(main, Qt::Key_F5);
+    Clock::Pin({2014, 4, 1, 0, 1, 0});
+    EXPECT_EQ(printedTitle(), "My Company    Visitor On-Site Status:  31st March 2014  as at  00:01");
+    QTest::keyClick(main, Qt::Key_F5);
+    EXPECT_EQ(printedTitle(), "My Company    Visitor On-Site Status:  1st April 2014  as at  00:01");
 }
 
 // Booking numbers, dates, times, stamps, pass words and the shipped

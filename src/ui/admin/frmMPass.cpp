@@ -544,13 +544,13 @@ void frmMPass::MPWLa_MouseUp(int i, int yTwips) {
 
 void frmMPass::pressButton(int i) {
     switch (i) {
-    case 0:
+    case ChangeButton:
         PromptExistingPassword();
         break;
-    case 1:
+    case CancelButton:
         CancelPassword();
         break;
-    case 2:
+    case OkButton:
         SubmitPassword();
         break;
     default:

@@ -43,6 +43,9 @@ class frmMPass : public QDialog {
     void done(int r) override;
 
   private:
+    // The three buttons, left to right, as MPWLa and Image2 hold them.
+    enum Button { ChangeButton, CancelButton, OkButton };
+
     void buildFaces();
     void buildControls();
     void centreWindow();

@@ -44,6 +44,7 @@ bool PressesOrCloses(const QObject* watched, const QKeyEvent* key) {
 }
 
 class SwallowKeys : public QObject {
+    Q_OBJECT
   public:
     explicit SwallowKeys(QWidget* window) : QObject(window), window_(window) { qApp->installEventFilter(this); }
     ~SwallowKeys() override { qApp->removeEventFilter(this); }
@@ -90,3 +91,5 @@ KeysHeld::~KeysHeld() {
                            filter_.data(), &QObject::deleteLater);
     }
 }
+
+#include "KeysHeld.moc"

@@ -50,6 +50,7 @@ bool IsAltWithLetterOrDigit(const QKeyEvent& key) {
 // its letter into a field, so it goes no further. An open menu's letters are
 // its own.
 class AltKeysTypeNothing : public QObject {
+    Q_OBJECT
   public:
     using QObject::QObject;
 

@@ -200,6 +200,12 @@ void ShowText(QLineEdit* box, const std::string& field) {
     box->setProperty(ShowingStoredProperty, true);
     box->setText(text);
     box->setProperty(ShowingStoredProperty, false);
+    ShowStart(box);
+}
+
+void ShowStart(QLineEdit* box) {
+    if (!box->hasFocus())
+        box->setCursorPosition(0);
 }
 
 void ShowWhole(QLineEdit* box, const std::string& field) {

@@ -23,9 +23,12 @@ QString Latin1Only(const QString& text, int* cursor = nullptr);
 // are shown through ShowText, which keeps them as they are.
 void KeepLatin1(QLineEdit* box, bool (*accept)(int ch) = nullptr);
 
-// Shows a field; a value longer than the box's limit widens the limit rather
-// than being cut.
+// Shows a field from its start; a value longer than the box's limit widens
+// the limit rather than being cut.
 void ShowText(QLineEdit* box, const std::string& field);
+// Shows the start of a value wider than the box, where it is read from; the
+// box being typed in keeps its cursor.
+void ShowStart(QLineEdit* box);
 // Shows a field that must be read whole (a booking number, a pick-list
 // value), the box widening to its text when it is too narrow.
 void ShowWhole(QLineEdit* box, const std::string& field);

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <array>
+
 using namespace Widgets;
 
 namespace {
@@ -340,10 +342,13 @@ bool BookingFormPanel::eventFilter(QObject* watched, QEvent* event) {
 
 // --- Showing and clearing -------------------------------------------------------------------
 
+std::array<QLineEdit*, 14> BookingFormPanel::textBoxes() const {
+    return {RegNoTB,    FirstNameTB, LastNameTB, PersGendTB, PersMobTB,  PersCarRegTB, PersEmailTB,
+            CatOrganTB, CatPartyTB,  CatAdrTB,   CatDDITB,   CatPCodeTB, CatAltTTB,    CatEMATB};
+}
+
 void BookingFormPanel::clear() {
-    for (QLineEdit* b : {RegNoTB, FirstNameTB, LastNameTB, static_cast<QLineEdit*>(PersGendTB), PersMobTB, PersCarRegTB,
-                         static_cast<QLineEdit*>(PersEmailTB), CatOrganTB, CatPartyTB, CatAdrTB, CatDDITB, CatPCodeTB,
-                         CatAltTTB, static_cast<QLineEdit*>(CatEMATB)})
+    for (QLineEdit* b : textBoxes())
         b->clear();
     showDesignText(CataCB, QStringLiteral("VISITOR"));
     showDesignText(Dept1CB, Latin1::FromBytes(BookingRules::DepartmentPlaceholder));
@@ -376,6 +381,10 @@ void BookingFormPanel::showFields(const BookingFields& r) {
     CatPCodeTB->setText(Latin1::FromBytes(r.OrganisationPostCode));
     CatAltTTB->setText(Latin1::FromBytes(r.AlternativePhone));
     CatEMATB->setText(Latin1::FromBytes(r.OrganisationEmail));
+    for (QLineEdit* b : textBoxes())
+        BookingBoxes::ShowStart(b);
+    for (QComboBox* box : {CataCB, Dept1CB})
+        BookingBoxes::ShowStart(box->lineEdit());
     // The combos only take a value from their lists when chosen; shown here, they hold the booking's own.
     state_.CurrentRecord.Category = r.Category;
     state_.CurrentRecord.Department = r.Department;

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+
 class Blink;
 class QComboBox;
 class QLabel;
@@ -79,6 +81,8 @@ class BookingFormPanel : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The single-line boxes of the booking's fields.
+    std::array<QLineEdit*, 14> textBoxes() const;
     void build(QWidget* p);
     void connectHandlers();
     void showRegNoLook(bool textShown);

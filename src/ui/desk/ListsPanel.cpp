@@ -78,6 +78,8 @@ ListsPanel::ListsPanel(ProgramState& state, QWidget* p, QWidget* window, ListDat
                             QStringLiteral(" Generates a print preview and enables you to print the current list "),
                             QRect(104, 258, 92, 26));
     Command1 = KeyMapButton(p, "Command1", QStringLiteral("Test Data"), QString(), QRect(6, 300, 92, 26));
+    // TGA Test stays where users know it but does nothing: the program makes
+    // no TGA pictures to try out.
     Command2 = KeyMapButton(p, "Command2", QStringLiteral("TGA Test"), QString(), QRect(104, 300, 92, 26));
 
     StatGrid = Named(new Grid(window), "StatGrid");
@@ -91,7 +93,7 @@ ListsPanel::ListsPanel(ProgramState& state, QWidget* p, QWidget* window, ListDat
     connect(cmdOUT, &QPushButton::clicked, this, &ListsPanel::stampOut);
     connect(CBListBy, &QComboBox::activated, this, &ListsPanel::CBListBy_Click);
     connect(listByEdit_, &WatchedBox::focusLeft, this, &ListsPanel::CBListBy_LostFocus);
-    connect(MainFindTB, &QLineEdit::returnPressed, this, [this] { MainFindTB_KeyPress(13); });
+    connect(MainFindTB, &QLineEdit::returnPressed, this, [this] { MainFindTB_KeyPress(vb::vbKeyReturn); });
     connect(cmdMFind, &QPushButton::clicked, this, &ListsPanel::cmdMFind_Click);
     connect(cmdPRINT, &QPushButton::clicked, this, &ListsPanel::cmdPRINT_Click);
     connect(Command1, &QPushButton::clicked, this, &ListsPanel::testDataClicked);
@@ -330,10 +332,13 @@ void ListsPanel::ListTodayStatus() {
     const DayStatus::BuildResult built = arrival_.BuildDayStatusFile();
     state_.ListMode = ListMode::OnSite;
     dates_.setDayColour(0);
+    // The list is today's whatever day the list boxes show, and its title says
+    // the day it was made for, also once midnight has passed with it on screen.
+    onSiteDay_ = Clock::Now();
     // A status file that could not be written still lists the day's bookings;
     // the caption says why it was not written.
-    const Lists::ListResult list = Lists::BuildTodaysOnSiteList(state_.settings.DataRoot, Clock::Now(),
-                                                                built.error ? built.content : std::nullopt);
+    const Lists::ListResult list =
+        Lists::BuildTodaysOnSiteList(state_.settings.DataRoot, onSiteDay_, built.error ? built.content : std::nullopt);
     show(Lists::OnSiteList, list, Errors::Place::OnSiteList);
 }
 
@@ -354,9 +359,13 @@ QString ListsPanel::PrintTitle() const {
         return site + QStringLiteral("    Visitor List  -  ") + month + u' ' + year;
     case ListMode::Search:
         return site + QStringLiteral("    Visitor List [ Part ]   ") + month + u' ' + year;
-    case ListMode::OnSite:
-        return site + QStringLiteral("    Visitor On-Site Status:  ") + day + u' ' + month + u' ' + year +
-               QStringLiteral("  as at  ") + QString::fromStdString(Clock::Now().TimeText());
+    case ListMode::OnSite: {
+        const QString listMonth = QString::fromStdString(ListDate::MonthNames()[onSiteDay_.month - 1]);
+        return site + QStringLiteral("    Visitor On-Site Status:  ") +
+               QString::fromStdString(ListDate::DayEntries()[onSiteDay_.day]) + u' ' + listMonth.left(1) +
+               listMonth.mid(1).toLower() + u' ' + QString::number(onSiteDay_.year) + QStringLiteral("  as at  ") +
+               QString::fromStdString(Clock::Now().TimeText());
+    }
     }
     return site;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "core/ProgramState.h"
 #include "core/desk/BookingList.h"
 #include "core/desk/ListDescription.h"
@@ -98,6 +99,7 @@ class ListsPanel : public QObject {
     QPushButton* Command1;
     QPushButton* Command2;
     std::string dayListFile_;
+    LocalDateTime onSiteDay_; // the day the on-site list shows
     int listedRows_ = 0;
     bool quiet_ = false;
     Lists::PickLists pickLists_;

@@ -132,8 +132,10 @@ void frmDetail::ShowFields() {
     ShowText(LocPagTB, r.HostPager);
     ShowText(LocLocTB, r.Location);
     DescOWCB->setEditText(FromBytes(r.WorkDescription));
+    ShowStart(DescOWCB->lineEdit());
     ShowNotes(LocInfoTB, NotesFromBytes(r.AdditionalInfo));
     SelectACB->setEditText(FromBytes(r.AccessAreas));
+    ShowStart(SelectACB->lineEdit());
     ShowNotes(LocRestrTB, NotesFromBytes(r.Restrictions));
 }
 

@@ -184,47 +184,8 @@ void frmMain::Form_Activate() {
 
 // --- Key map -------------------------------------------------------------------
 
-namespace {
-
-enum class KeyCommand { Save, GetAny, Help, GetToday, GetTomorrow, Find, DayList, New, GetCard, Print };
-
-struct MappedKey {
-    Qt::Key key;
-    int code;
-    bool needsAlt;
-    KeyCommand command;
-};
-
-// Function keys act whatever modifiers are held; the letters only with Alt
-// (Shift and Ctrl may be held too).
-constexpr MappedKey KeyMap[] = {{Qt::Key_S, vb::vbKeyS, true, KeyCommand::Save},
-                                {Qt::Key_D, vb::vbKeyD, true, KeyCommand::GetAny},
-                                {Qt::Key_T, vb::vbKeyT, true, KeyCommand::GetToday},
-                                {Qt::Key_M, vb::vbKeyM, true, KeyCommand::GetTomorrow},
-                                {Qt::Key_N, vb::vbKeyN, true, KeyCommand::New},
-                                {Qt::Key_P, vb::vbKeyP, true, KeyCommand::Print},
-                                {Qt::Key_F1, vb::vbKeyF1, false, KeyCommand::Help},
-                                {Qt::Key_F2, vb::vbKeyF2, false, KeyCommand::GetToday},
-                                {Qt::Key_F3, vb::vbKeyF3, false, KeyCommand::GetTomorrow},
-                                {Qt::Key_F4, vb::vbKeyF4, false, KeyCommand::Find},
-                                {Qt::Key_F5, vb::vbKeyF5, false, KeyCommand::DayList},
-                                {Qt::Key_F7, vb::vbKeyF7, false, KeyCommand::New},
-                                {Qt::Key_F9, vb::vbKeyF9, false, KeyCommand::GetCard}};
-
-const MappedKey* MappedKeyFor(int keyCode, int shift) {
-    for (const MappedKey& k : KeyMap)
-        if (k.code == keyCode && (!k.needsAlt || (shift & vb::vbAltMask)))
-            return &k;
-    return nullptr;
-}
-
-} // namespace
-
-bool frmMain::Form_KeyDown(int keyCode, int shift) {
-    const MappedKey* mapped = MappedKeyFor(keyCode, shift);
-    if (!mapped)
-        return false;
-    switch (mapped->command) {
+void frmMain::Form_KeyDown(KeyCommand command) {
+    switch (command) {
     case KeyCommand::Save:
         commands_->cmdSAVE_Click();
         break;
@@ -256,19 +217,32 @@ bool frmMain::Form_KeyDown(int keyCode, int shift) {
         lists_->cmdPRINT_Click();
         break;
     }
-    return true;
 }
 
 // The key map acts before any control of the window sees the key, and a key
 // it acts on goes no further: it never types its letter into a box, and one
 // press runs its command once.
 void frmMain::buildKeyMap() {
+    struct MappedKey {
+        Qt::Key key;
+        bool needsAlt;
+        KeyCommand command;
+    };
+    // Function keys act whatever modifiers are held; the letters only with Alt
+    // (Shift and Ctrl may be held too).
+    static constexpr MappedKey KeyMap[] = {
+        {Qt::Key_S, true, KeyCommand::Save},          {Qt::Key_D, true, KeyCommand::GetAny},
+        {Qt::Key_T, true, KeyCommand::GetToday},      {Qt::Key_M, true, KeyCommand::GetTomorrow},
+        {Qt::Key_N, true, KeyCommand::New},           {Qt::Key_P, true, KeyCommand::Print},
+        {Qt::Key_F1, false, KeyCommand::Help},        {Qt::Key_F2, false, KeyCommand::GetToday},
+        {Qt::Key_F3, false, KeyCommand::GetTomorrow}, {Qt::Key_F4, false, KeyCommand::Find},
+        {Qt::Key_F5, false, KeyCommand::DayList},     {Qt::Key_F7, false, KeyCommand::New},
+        {Qt::Key_F9, false, KeyCommand::GetCard}};
     for (const MappedKey& k : KeyMap) {
         for (int bits = 0; bits < 8; ++bits) {
             const bool shift = bits & vb::vbShiftMask, ctrl = bits & vb::vbCtrlMask, alt = bits & vb::vbAltMask;
             if (k.needsAlt && !alt)
                 continue;
-            QKeyCombination combo(Qt::KeyboardModifiers(), k.key);
             Qt::KeyboardModifiers mods;
             if (shift)
                 mods |= Qt::ShiftModifier;
@@ -276,12 +250,11 @@ void frmMain::buildKeyMap() {
                 mods |= Qt::ControlModifier;
             if (alt)
                 mods |= Qt::AltModifier;
-            combo = QKeyCombination(mods, k.key);
-            auto* shortcut = new QShortcut(QKeySequence(combo), this);
+            auto* shortcut = new QShortcut(QKeySequence(QKeyCombination(mods, k.key)), this);
             shortcut->setContext(Qt::WindowShortcut);
             shortcut->setAutoRepeat(!k.needsAlt);
-            const int code = k.code;
-            connect(shortcut, &QShortcut::activated, this, [this, code, bits] { Form_KeyDown(code, bits); });
+            const KeyCommand command = k.command;
+            connect(shortcut, &QShortcut::activated, this, [this, command] { Form_KeyDown(command); });
         }
     }
 }

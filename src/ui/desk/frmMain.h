@@ -48,13 +48,15 @@ class frmMain : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    enum class KeyCommand { Save, GetAny, Help, GetToday, GetTomorrow, Find, DayList, New, GetCard, Print };
+
     void buildFrame();
     void connectPanels();
     void buildKeyMap();
     void CentreForm();
     void SetUpControls();
-    // The key map; returns whether a command ran.
-    bool Form_KeyDown(int keyCode, int shift);
+    // What a key of the key map does.
+    void Form_KeyDown(KeyCommand command);
     void Timer1_Timer();
     void ShowCaptionStatus(const QString& message);
     void showPlainCaption();

@@ -147,7 +147,7 @@ frmHandlePhoto::frmHandlePhoto(ProgramState& state, const QString& listMonthText
     connect(cmdHPFind, &QPushButton::clicked, this, &frmHandlePhoto::cmdHPFind_Click);
     connect(cmdHPList, &QPushButton::clicked, this, &frmHandlePhoto::cmdHPList_Click);
     connect(cmdHPClose, &QPushButton::clicked, this, &frmHandlePhoto::cmdHPClose_Click);
-    connect(HPFindTB, &QLineEdit::returnPressed, this, [this] { HPFindTB_KeyPress(13); });
+    connect(HPFindTB, &QLineEdit::returnPressed, this, [this] { HPFindTB_KeyPress(vb::vbKeyReturn); });
     connect(CBHPDay, &QComboBox::activated, this, &frmHandlePhoto::CBHPDay_Click);
     connect(CBHPMonth, &QComboBox::activated, this, &frmHandlePhoto::CBHPMonth_Click);
     connect(PhotoGrid, &Grid::RowChosen, this, [this](int, int) { PhotoGrid_RowChosen(); });
