@@ -110,6 +110,7 @@ TEST_F(AboutTest, RightPasswordOpensTheSettingsOnce) {
     QString settingsOpened;
     auto watch = OnNextModal([&](QWidget* w) {
         TypeText(Control<QLineEdit>(w, "MPassWordTb"), "KJW\n");
+        User::WaitForStill(w); // "Password Accepted" flashes, then the window closes
         settingsWatch = OnNextModal([&](QWidget* next) {
             settingsOpened = next->objectName();
             next->close();
