@@ -5,5 +5,5 @@
 
 void LockWait::KeepWindowsPainting() {
     LockWaiting::SetWaiter(
-        [](std::chrono::milliseconds pause) { StartUp::PauseHoldingInput(static_cast<int>(pause.count())); });
+        [](std::chrono::milliseconds pause) { StartUp::WaitHoldingInput(static_cast<int>(pause.count())); });
 }

@@ -6,13 +6,27 @@ namespace StartUp {
 // midnight or a change of the system time still ends on time.
 void Pause(double seconds);
 
-// Waits the given milliseconds (never scaled) as Pause does, except that the
-// user's keys and clicks are held until it ends.
-void PauseHoldingInput(int milliseconds);
+// While an InputHold lives, the user's keys and clicks, and a window's close
+// box, wait: each one that arrives is kept, and once the last hold has ended
+// they are handled in the order they came, as soon as the program is back in
+// its event loop. Paints and timers go on meanwhile. A key or click meant for
+// a control that has gone, is hidden or is under a window opened since goes
+// nowhere, as it would have then; a click on a disabled control does nothing
+// at once, as always.
+class InputHold {
+  public:
+    InputHold();
+    ~InputHold();
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+};
 
-// How many pauses are waiting now, one inside another: an event handled
-// while it is above 0 arrived during a pause.
-int PausesWaiting();
+// A pause whose keys and clicks wait until it is over.
+void PauseHoldingInput(double seconds);
+
+// The same for a number of real milliseconds, which tests do not scale: a
+// wait for something outside the program (another desk's lock).
+void WaitHoldingInput(int milliseconds);
 
 // Tests shorten every pause by this factor (1 = real time).
 void SetPauseScale(double factor);

@@ -2,6 +2,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/passes/AviFile.h"
+#include "platform/Pause.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -109,6 +110,8 @@ FileError TestPatternCapture::saveCaptureFile(const std::string& path) {
     std::vector<std::string> frames;
     QSize size;
     for (int i = 0; i < framesPerSecond; ++i) {
+        if (i > 0)
+            StartUp::Pause(FrameIntervalMs / 1000.0); // the next frame comes
         const QImage frame = nextFrame().convertToFormat(QImage::Format_RGB888);
         size = frame.size();
         QByteArray bitmap;

@@ -23,7 +23,7 @@ class TestPatternCapture : public VideoCapture {
     void setPropertyValue(int index, int value) override;
     bool stillBitmap(QByteArray& bytes, QString& error) const override;
     bool canRecord() const override { return driverIndex_ >= 0; }
-    // A clip of one second, drawn at once.
+    // A clip of one second, taken frame by frame as a camera records it, events running meanwhile.
     FileError saveCaptureFile(const std::string& path) override;
 
   private:

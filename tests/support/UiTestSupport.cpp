@@ -143,7 +143,7 @@ bool TakesKeys(QWidget* window) {
     // A control's own filters run after the application's, which are where keys are held.
     SeesKeys look;
     target->installEventFilter(&look);
-    QKeyEvent probe(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier);
+    QKeyEvent probe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(target, &probe);
     target->removeEventFilter(&look);
     return look.seen;
@@ -183,6 +183,7 @@ void TypeText(QWidget* target, const QString& text) {
 
 #include "platform/Grid.h"
 #include "platform/VbColor.h"
+#include "ui/common/Blink.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -352,6 +353,15 @@ void DeleteAtAnotherDesk(const std::string& monthFile, const std::string& regNo)
     for (const std::string& line : lines)
         if (line.compare(0, regNo.size(), regNo) != 0)
             out << line << "\r\n";
+}
+
+bool BlinksEnd(QWidget* window) {
+    return QTest::qWaitFor(
+        [window] {
+            const QList<Blink*> blinks = window->findChildren<Blink*>();
+            return std::none_of(blinks.begin(), blinks.end(), [](const Blink* b) { return b->isRunning(); });
+        },
+        20000);
 }
 
 int ListedRows(Grid* grid) {

@@ -101,7 +101,8 @@ class OpeningWatch : public QObject {
 // Whether a key sent to the window now reaches the control that has its
 // focus: a window holds its keys while it works and for a moment after a
 // window over it has closed, and one just opened takes none until a person
-// could have seen it. Asked with a key that no control sees.
+// could have seen it. Asked with a Return that no control sees: a second
+// Return on its way is the last key a window takes again.
 bool TakesKeys(QWidget* window);
 
 // Fails the running test and closes a modal window that has stayed open for
@@ -162,6 +163,10 @@ inline constexpr const char* LettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234
 // the boxes whose text changed, by name, with their texts.
 std::string AltKeysInEveryBox(QWidget* window, const char* keys = LettersAndDigits);
 } // namespace User
+
+// Waits, with a generous limit, until every blink and flash of a window has
+// ended; false when one still runs.
+bool BlinksEnd(QWidget* window);
 
 // The lines of a text file without their CR LF.
 std::vector<std::string> FileLines(const std::string& path);

@@ -127,6 +127,7 @@ TEST_F(AboutTest, RightPasswordOpensTheSettingsOnce) {
             next->close();
         });
         TypeText(box, "\n");
+        User::WaitForStill(w); // "Password Accepted" flashes, then the window closes
         if (w->isVisible())
             w->close();
     });

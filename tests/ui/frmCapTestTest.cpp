@@ -115,13 +115,18 @@ TEST_F(CameraWindowTest, SnapWritesTheBitmapIntoANewMonthFolderAndMarksThePhoto)
     EXPECT_EQ(title, "Save AVI File");
     EXPECT_EQ(filters, QStringList{"AVI files (*.avi)"});
     EXPECT_EQ(startFolder, QString::fromStdString(plain.withSlash()));
-    watch = OnNextModal([](QWidget* dialog) {
+    watch = OnNextModal([&](QWidget* dialog) {
         auto* name = Control<QLineEdit>(dialog, "fileNameEdit");
         QTest::keyClicks(name, "visit");
+        // SNAP pressed while the clip records waits until the clip is whole.
+        QTimer::singleShot(0, window.get(), [&] { User::Click(window.get(), "cmdSaveDIB"); });
         QTest::keyClick(name, Qt::Key_Return);
     });
     EXPECT_FALSE(fs::exists(plain.withSlash() + "visit.avi"));
+    ASSERT_FALSE(fs::exists(photoFolder()));
     User::Click(window.get(), "cmdSaveAs");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(fs::exists(photoFolder())) << "snapped while recording";
     state.ProgramFolder = folder.path();
     std::string clip;
     ReadWholeFile(plain.withSlash() + "visit.avi", clip);
@@ -131,10 +136,8 @@ TEST_F(CameraWindowTest, SnapWritesTheBitmapIntoANewMonthFolderAndMarksThePhoto)
     EXPECT_EQ(little32(clip, 4), clip.size() - 8);
     EXPECT_TRUE(boxes.calls().empty());
 
-    ASSERT_FALSE(fs::exists(photoFolder()));
-    User::Click(window.get(), "cmdSaveDIB");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 20000)) << "the snap runs after the clip";
     EXPECT_TRUE(boxes.calls().empty());
-    EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Accepted);
     const std::string bmp = photoBytes();
     ASSERT_EQ(bmp.size(), 54u + 176u * 144u * 3u) << "a 24-bit bitmap of 176 x 144";

@@ -283,9 +283,9 @@ TEST_F(HandlePhotoTest, ChoosesARowAndAttachesItsPhoto) {
     fs::rename(month + ".away", month);
     User::ClickCell(window.get(), grid(), 10, 1);
     EXPECT_EQ(label("LAHPName") + label("LaHPRegno"), QString());
-    // A row chosen while an empty row's picture is still being swapped wins.
-    QTimer::singleShot(0, window.get(), [this] { User::ClickCell(window.get(), grid(), 1, 1); });
+    // A row chosen while an empty row's picture is still being swapped shows at once.
     QTest::keyClick(grid(), Qt::Key_Down);
+    User::ClickCell(window.get(), grid(), 1, 1);
     EXPECT_EQ(QStringList({label("LAHPName"), label("LaHPOrg"), label("LaHPPassI"), label("LaHPRegno")}),
               (QStringList{"Ann Lee", "Lee & Co", "", "140301090000"}));
     EXPECT_FALSE(control<QLabel>("HPImage")->pixmap().isNull());
@@ -367,7 +367,6 @@ TEST_F(HandlePhotoTest, DeletesTheShownPhotoAndTheListedOnes) {
     open();
     click("cmdHPList");
     User::ClickCell(window.get(), grid(), 1, 1);
-    QTimer::singleShot(0, window.get(), [&] { click("cmdHPList"); }); // while the photo box waits
     click("cmdHPDelete");
     EXPECT_FALSE(fs::exists(photoPath("140301090000", "Ann", "Lee")) || fs::exists(older));
     EXPECT_TRUE(showsPlaceholder()) << "the placeholder takes the deleted photo's place";

@@ -61,11 +61,11 @@ class MPassTest : public ::testing::Test {
         type(s);
         key(Qt::Key_Return, "\r");
     }
-    // What the instruction line shows while the next flash is running.
-    std::pair<QString, QColor> duringFlash(const QString& entryText) {
-        std::pair<QString, QColor> seen;
-        QTimer::singleShot(0, [&] { seen = {instruction()->text(), instructionColour()}; });
+    // What the instruction line shows as the flash of an entry begins; the flash then runs to its end.
+    std::pair<QString, QColor> flashOf(const QString& entryText) {
         submit(entryText);
+        const std::pair<QString, QColor> seen{instruction()->text(), instructionColour()};
+        EXPECT_TRUE(BlinksEnd(w.get()));
         return seen;
     }
     std::string savedPassword() {
@@ -128,7 +128,7 @@ TEST_F(MPassTest, ConfirmationDifferingInCaseStartsAgain) {
 TEST_F(MPassTest, ConfirmedPasswordIsSavedAndOpensTheGate) {
     open(PasswordMode::Set);
     submit(" Open Sesame ");
-    const auto seen = duringFlash("Open Sesame");
+    const auto seen = flashOf("Open Sesame");
     EXPECT_EQ(seen.first, "New Password Set Ok");
     EXPECT_EQ(seen.second, Green);
     EXPECT_FALSE(w->isVisible());
@@ -165,16 +165,18 @@ TEST_F(MPassTest, EnterModeComparesTrimmedAndExactly) {
     EXPECT_EQ(button(2)->text(), "Enter");
     EXPECT_TRUE(button(0)->isEnabled());
 
-    const auto wrong = duringFlash("pass Word");
+    // The flash is a look: the next try is typed while it runs, and kept.
+    QTimer::singleShot(0, w.get(), [this] { type("   pass word"); });
+    const auto wrong = flashOf("pass Word");
     EXPECT_EQ(wrong.first, "Incorrect Password");
     EXPECT_EQ(wrong.second, Red);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(instruction()->text(), "Enter Password");
     EXPECT_EQ(instructionColour(), DarkBlue);
-    EXPECT_TRUE(entry()->text().isEmpty());
+    EXPECT_EQ(entry()->text(), "   pass word");
     EXPECT_FALSE(state.SettingsPasswordGiven);
 
-    const auto right = duringFlash("   pass word");
+    const auto right = flashOf(QString());
     EXPECT_EQ(right.first, "Password Accepted");
     EXPECT_EQ(right.second, Green);
     EXPECT_FALSE(w->isVisible());
@@ -208,6 +210,8 @@ TEST_F(MPassTest, ChangeAsksTheOldPasswordUntilItIsRight) {
         QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(w->focusWidget(), button(2));
         QTest::keyClick(button(2), press);
+        EXPECT_EQ(instruction()->text(), "Incorrect Password");
+        ASSERT_TRUE(BlinksEnd(w.get()));
         EXPECT_EQ(instruction()->text(), "Enter Existing Password");
         EXPECT_TRUE(entry()->text().isEmpty());
         EXPECT_TRUE(w->isVisible());
@@ -225,6 +229,7 @@ TEST_F(MPassTest, ChangeAsksTheOldPasswordUntilItIsRight) {
     QTest::keyClick(w->focusWidget(), Qt::Key_Backtab);
     ASSERT_EQ(w->focusWidget(), button(2));
     QTest::keyClick(button(2), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(BlinksEnd(w.get()));
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(state.SettingsGateFailed);
     EXPECT_EQ(savedPassword(), "newpass");
@@ -296,11 +301,13 @@ TEST_F(MPassTest, CharacterRules) {
     const QString umlauts = QString::fromUtf8("P\u00e4ssw\u00f6rd");
     submit(umlauts);
     submit(umlauts);
+    ASSERT_TRUE(BlinksEnd(w.get()));
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(savedPassword(), "P\xe4ssw\xf6rd");
     state.settings.AllowExtPasswordChars = "0";
     open(PasswordMode::Enter);
     submit(umlauts);
+    ASSERT_TRUE(BlinksEnd(w.get()));
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(state.SettingsPasswordGiven);
     open(PasswordMode::Enter);
@@ -350,8 +357,10 @@ TEST_F(MPassTest, LeavingWithoutSuccessKeepsTheGateShut) {
 
     // Leaving while a wrong password is still flashing must not reopen the gate.
     open(PasswordMode::Enter);
-    QTimer::singleShot(0, [this] { QTest::mouseClick(button(1), Qt::LeftButton); });
     submit("wrong");
+    QTest::mouseClick(button(1), Qt::LeftButton);
+    ASSERT_TRUE(BlinksEnd(w.get()));
+    EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(state.SettingsGateFailed);
     EXPECT_FALSE(state.SettingsPasswordGiven);
 }

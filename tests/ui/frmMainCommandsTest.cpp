@@ -5,7 +5,9 @@
 #include "core/Clock.h"
 #include "core/desk/BookingRecord.h"
 #include "platform/Grid.h"
+#include "platform/Pause.h"
 #include "platform/Platform.h"
+#include "platform/Shell.h"
 #include "platform/ShownPath.h"
 #include "ui/desk/frmMain.h"
 
@@ -115,39 +117,85 @@ TEST_F(CommandsTest, NewBookingIsSavedListedAndOpened) {
     EXPECT_FALSE(state.RecordChanged);
 }
 
-// A click, a key or a close that comes while a command blinks does nothing:
-// the command ends on the booking it began with.
-TEST_F(CommandsTest, ClicksAndKeysDuringABlinkDoNothing) {
+// A blink is a look: a key or a click that comes while the caption or the
+// number box blinks runs at once, and what is typed after it lands where it
+// leads. The second key comes 50, 150 and 400 ms after Alt+S, as a hand gives it.
+TEST_F(CommandsTest, CommandsDuringABlinkRunWhenTheyCome) {
     newBooking("Ada", "Li");
     click("cmdSAVE");
-    listDay(20);
-    QTimer::singleShot(0, main, [&] { openListRow(1); }); // while the number box blinks
-    click("cmdNEW");
-    EXPECT_EQ(box("RegNoTB")->text(), "NEW Booking");
-    EXPECT_EQ(box("FirstNameTB")->text(), "");
-
+    Clock::Pin({2014, 3, 15, 10, 31, 0});
     newBooking("Ben", "Fox");
-    boxes.clear();
-    QTimer::singleShot(0, main, [&] { // while the caption blinks
-        QTest::keyClick(main, Qt::Key_F7);
-        main->close();
-    });
     click("cmdSAVE");
-    ASSERT_EQ(boxes.calls().size(), 1u);
-    EXPECT_EQ(boxes.calls()[0].text, "New Booking made for BEN FOX in MARCH 2014 Ok");
-    EXPECT_EQ(box("FirstNameTB")->text(), "Ben");
-    EXPECT_EQ(box("RegNoTB")->text(), QString::fromStdString(FileLines(monthFile("1403")).at(1).substr(0, 12)));
-    EXPECT_TRUE(main->isVisible());
-
-    // The on-site list shown during a store on the way: the row was chosen in
-    // the day list, where its arrival column stamps nothing.
+    listDay(20);
+    ASSERT_EQ(ListedRows(grid("StatGrid")), 2);
+    const auto mobileStored = [&](const QString& regNo) {
+        for (const std::string& line : FileLines(monthFile("1403")))
+            if (QString::fromStdString(line.substr(0, 12)) == regNo) {
+                BookingFields stored;
+                ParseBookingLine(line, stored);
+                return QString::fromStdString(stored.MobilePhone).trimmed();
+            }
+        return QStringLiteral("(no line)");
+    };
+    struct RealTime {
+        RealTime() { StartUp::SetPauseScale(1.0); } // the blinks as long as a person sees them
+        ~RealTime() { StartUp::SetPauseScale(0.01); }
+    } realTime;
+    for (const int ms : {50, 150, 400}) {
+        SCOPED_TRACE(ms);
+        openListRow(1);
+        const QString regNo = box("RegNoTB")->text();
+        const QString mobile = QStringLiteral("07700 9%1").arg(ms);
+        retype("PersMobTB", mobile);
+        QTimer::singleShot(ms, main, [] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+            User::Type(QStringLiteral("Quinn"));
+        });
+        QTest::keyClick(box("PersMobTB"), Qt::Key_S, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box("FirstNameTB")->text() == u"Quinn"; }, 10000))
+            << "a new form took the name; the mobile box holds " << box("PersMobTB")->text().toStdString();
+        EXPECT_EQ(box("RegNoTB")->text(), "NEW Booking");
+        EXPECT_EQ(box("PersMobTB")->text(), "");
+        QTest::keyClick(box("FirstNameTB"), Qt::Key_S, Qt::AltModifier); // refused: no last name
+        EXPECT_EQ(mobileStored(regNo), mobile) << "the saved booking is as it was saved";
+        ASSERT_TRUE(BlinksEnd(main));
+        boxes.queue(vb::vbYes);
+        click("cmdDelete"); // the unsaved new booking goes
+    }
     openListRow(1);
-    retype("CatOrganTB", "NEW NAME LTD");
-    boxes.queue(vb::vbYes);
-    QTimer::singleShot(0, main, [&] { QTest::keyClick(main, Qt::Key_F5); });
-    User::ClickCell(main, grid("StatGrid"), 2, 6);
-    EXPECT_EQ(box("FirstNameTB")->text(), "Ben");
-    EXPECT_EQ(Control<QLabel>(main, "LaON_Site")->text(), "  -  ");
+    retype("PersMobTB", QStringLiteral("07700 900100"));
+    const QString second = grid("StatGrid")->Cell(2, 0).Text();
+    QTimer::singleShot(150, main, [&] { openListRow(2); });
+    QTest::keyClick(box("PersMobTB"), Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box("RegNoTB")->text() == second; }, 10000))
+        << "a row clicked while the caption blinks opens";
+}
+
+// The moment a window over the desk closes the desk takes its keys again:
+// typing in a box, the arrows and F1 work at once.
+TEST_F(CommandsTest, KeysWorkTheMomentAWindowOverTheDeskCloses) {
+    newBooking("Ada", "Li");
+    click("cmdSAVE");
+    QLineEdit* address = box("CatAdrTB");
+    address->setFocus();
+    const auto watch = OnNextModal([](QWidget* pass) { QTest::keyClick(pass, Qt::Key_Escape); });
+    StartUp::SetPauseScale(1.0);          // a key press's moment as long as a hand's
+    QTest::keyClick(address, Qt::Key_F9); // back once the pass window has closed
+    User::ShowActive(main);               // as the window manager makes it again
+    StartUp::SetPauseScale(0.01);
+    ASSERT_EQ(main->focusWidget(), address);
+    std::string help;
+    StartUp::SetShellOpener([&](const std::string& path, const std::string&) {
+        help = path;
+        return true;
+    });
+    QTest::keyClicks(address, "12 Dock Rd");
+    QTest::keyClick(address, Qt::Key_Left);
+    QTest::keyClick(address, Qt::Key_F1);
+    StartUp::SetShellOpener(nullptr);
+    EXPECT_EQ(address->text(), "12 Dock Rd");
+    EXPECT_EQ(address->cursorPosition(), 9);
+    EXPECT_FALSE(help.empty());
 }
 
 TEST_F(CommandsTest, SaveRefusesIncompleteBookings) {

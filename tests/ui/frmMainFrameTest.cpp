@@ -294,9 +294,17 @@ TEST_F(MainWindowTest, FullScreenKeepsEveryControlApart) {
 TEST_F(MainWindowTest, StatusBlinksInTheCaptionUntilTheNextTick) {
     state.StatusPending = true; // as a window closing over the desk leaves it
     state.StatusMessage = "Record 1 SAVED";
-    frmMain& w = shown();
+    frmMain& w = load();
+    QStringList captions;
+    QObject::connect(&w, &QWidget::windowTitleChanged, &w, [&](const QString& caption) { captions << caption; });
+    User::ShowActive(&w);
+    const QString status = "Brantholm Solutions Kestrane  [ Record 1 SAVED ]", plain = "Brantholm Solutions Kestrane";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !captions.isEmpty(); }, 20000));
+    ASSERT_TRUE(BlinksEnd(&w));
+    EXPECT_EQ(captions,
+              (QStringList{status, plain, status, plain, status, plain, status, plain, status, plain, status}))
+        << "five blinks, then the status stays";
     auto* timer = Control<QTimer>(&w, "Timer1");
-    EXPECT_EQ(w.windowTitle(), "Brantholm Solutions Kestrane  [ Record 1 SAVED ]");
     EXPECT_TRUE(timer->isActive());
     EXPECT_GT(timer->remainingTime(), 12000) << "the interval starts anew";
     const auto tick = [timer] { QMetaObject::invokeMethod(timer, "timeout"); };

@@ -6,12 +6,15 @@
 #include "platform/ShownPath.h"
 #include "ui/desk/frmMain.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 
 #include <filesystem>
@@ -369,15 +372,31 @@ TEST_F(MultiDeleteTest, TestDataFillsTheSampleYearsAfterAskingOnce) {
     EXPECT_TRUE(boxes.calls().empty());
     EXPECT_FALSE(fs::exists(monthFile("1106")));
 
-    // The desk closed (and gone) while a run goes: the run ends whole, nothing crashes.
+    // What is done at the desk while a run goes waits until the files are
+    // written, and then runs in turn: a booking opened, Delete (not
+    // confirmed), the desk's close box.
     state.settings.ReadOnlyMode = "0";
+    fs::remove(monthFile("1105"));
     main->setAttribute(Qt::WA_DeleteOnClose);
     const QPointer<frmMain> desk(main);
-    QTimer::singleShot(0, [&] { main->close(); });
+    QTimer::singleShot(0, main, [&] {
+        User::ClickCell(main, Control<Grid>(main, "StatGrid"), 1, 1);
+        click("cmdDelete");
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close); // as the window system sends it
+        QApplication::instance()->notify(main, &close);
+    });
     boxes.clear();
+    boxes.queue(vb::vbYes);
+    boxes.queue(vb::vbNo);
     click("Command1");
-    EXPECT_FALSE(desk);
-    main = nullptr;
-    EXPECT_EQ(boxes.calls().back().text, "This will close your current session of Kestrane");
+    EXPECT_EQ(boxes.calls().size(), 1u) << "asked while the files were written";
+    EXPECT_EQ(FileLines(monthFile("1106")).size(), 200u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !desk; }, 20000));
+    if (!desk)
+        main = nullptr;
+    ASSERT_EQ(boxes.calls().size(), 3u);
+    EXPECT_TRUE(boxes.calls()[1].text.startsWith("This will DELETE this Booking for "));
+    EXPECT_EQ(boxes.calls()[2].text, "This will close your current session of Kestrane");
     EXPECT_EQ(FileLines(monthFile("1106")).size(), 200u);
 }

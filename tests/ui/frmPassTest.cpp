@@ -365,7 +365,15 @@ TEST_F(PassTest, PrintedPassIsStoredAndReadsBackThenIsRevoked) {
         pick(w, "PassNumberCB", "THREE ");
         pick(w, "PassPeriodCB", "Week");
         Clock::Pin({2014, 3, 15, 10, 44, 0});
+        // Remove clicked while the pass prints waits until it has printed, and then asks about the new pass.
+        QTimer::singleShot(0, &w, [&] { User::Click(&w, "cmdRemovePass"); });
+        boxes.clear();
+        boxes.queue(vb::vbCancel);
         User::Click(&w, "cmdPrintPass");
+        EXPECT_EQ(texts(), QStringList{}) << "asked while the pass printed";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !texts().isEmpty(); }, 20000));
+        EXPECT_TRUE(texts()[0].contains("Start Date: 15-03-2014   Pass Ends: 05-04-2014")) << texts()[0].toStdString();
+        EXPECT_TRUE(w.isVisible());
         EXPECT_TRUE(Control<QPushButton>(&w, "cmdRemovePass")->isEnabled());
     }));
     // The stamp is the moment the window opened; the paper shows the moment of printing.
@@ -419,7 +427,7 @@ TEST_F(PassTest, PrintedPassIsStoredAndReadsBackThenIsRevoked) {
         EXPECT_FALSE(w.isVisible());
     }));
     EXPECT_EQ(passFields(line()), std::string(52, ' '));
-    EXPECT_EQ(passLabel(), "No Pass on-File");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return passLabel() == u"No Pass on-File"; })) << "after a moment of Pass Revoked";
     EXPECT_FALSE(state.PassRevokeRequest);
 }
 

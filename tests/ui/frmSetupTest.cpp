@@ -283,6 +283,7 @@ TEST_F(SetupTest, ProgramsSharingTheSettingsFileKeepEachOthersChanges) {
             QTest::keyClicks(box, entry);
             QTest::keyClick(box, Qt::Key_Return);
         }
+        User::WaitForStill(&gate); // a result flashes before the window closes
         const bool passed = !gate.isVisible() && !program.SettingsGateFailed;
         gate.close();
         return passed;

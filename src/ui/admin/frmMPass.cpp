@@ -6,6 +6,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Pause.h"
 #include "platform/VbKeys.h"
+#include "ui/common/Blink.h"
 #include "ui/common/Centre.h"
 #include "ui/common/Errors.h"
 #include "ui/common/Twips.h"
@@ -170,8 +171,11 @@ frmMPass::frmMPass(ProgramState& state, QWidget* parent) : QDialog(parent), stat
     setFixedSize(WidthForCaption(this), WindowHeight);
     setMouseTracking(true);
     WindowKeys::Install(this);
+    flash_ = new Blink(this, "flash");
     buildFaces();
     buildControls();
+    prompt_ = MPassInstructLa->text();
+    promptColour_ = MPassInstructLa->palette().color(QPalette::WindowText);
 }
 
 void frmMPass::buildFaces() {
@@ -300,6 +304,7 @@ void frmMPass::hideEvent(QHideEvent* e) {
 
 void frmMPass::done(int r) {
     unloaded_ = true;
+    flash_->stop();
     if (r != QDialog::Accepted)
         state_.SettingsGateFailed = true;
     QDialog::done(r);
@@ -353,7 +358,7 @@ void frmMPass::CancelPassword() {
 }
 
 void frmMPass::PromptExistingPassword() {
-    MPassInstructLa->setText(QStringLiteral("Enter Existing Password"));
+    setInstructionText(QStringLiteral("Enter Existing Password"));
     MPWLa[2]->setText(QStringLiteral("Enter"));
     verifyOld_ = true;
     MPWLa[0]->setEnabled(false);
@@ -369,7 +374,7 @@ void frmMPass::ShowPasswordMode() {
     case PasswordMode::Set:
         MPWLa[2]->setText(QStringLiteral("SET"));
         MPWLa[0]->setEnabled(false);
-        MPassInstructLa->setText(QStringLiteral("Set a Password or Phrase"));
+        setInstructionText(QStringLiteral("Set a Password or Phrase"));
         setEntryReady();
         break;
     case PasswordMode::Confirm:
@@ -398,9 +403,11 @@ void frmMPass::SubmitPassword() {
     const PasswordRules::SubmitDecision d = PasswordRules::DecideSubmit(
         {verifyOld_, state_.SettingsPasswordMode, entryBytes(), state_.settings.SettingsPassword, state_.NewPassword1});
 
+    // A result flashes while the window goes on: what is typed meanwhile is
+    // the next entry, and nothing of it is lost.
     switch (d.outcome) {
     case Outcome::OldAccepted:
-        StartUp::Pause(0.1);
+        StartUp::PauseHoldingInput(0.1);
         if (unloaded_)
             return;
         state_.SettingsPasswordMode = d.nextMode;
@@ -408,11 +415,10 @@ void frmMPass::SubmitPassword() {
         ShowPasswordMode();
         break;
     case Outcome::OldRefused:
-        if (!flashInstruction(QStringLiteral("Incorrect Password"), WrongColour))
-            return;
         setInstruction(QStringLiteral("Enter Existing Password"), PromptColour);
         MPWLa[2]->setText(QStringLiteral("Enter"));
         setEntryReady();
+        flashInstruction(QStringLiteral("Incorrect Password"), WrongColour);
         break;
     case Outcome::TooShort:
         state_.NewPassword1 = d.entry;
@@ -423,14 +429,14 @@ void frmMPass::SubmitPassword() {
     case Outcome::AskToConfirm:
         state_.NewPassword1 = d.entry;
         state_.SettingsPasswordMode = d.nextMode;
-        MPassInstructLa->setText(QStringLiteral("Confirm Password"));
+        setInstructionText(QStringLiteral("Confirm Password"));
         MPWLa[0]->setText(QStringLiteral("Confirm"));
         setEntryReady();
         break;
     case Outcome::Mismatch:
         state_.NewPassword2 = d.entry;
         tell(QString::fromLatin1(d.refusal));
-        MPassInstructLa->setText(QStringLiteral("Set a Password or Phrase"));
+        setInstructionText(QStringLiteral("Set a Password or Phrase"));
         MPWLa[2]->setText(QStringLiteral("SET"));
         MPassWordTb->clear();
         state_.SettingsPasswordMode = d.nextMode;
@@ -442,20 +448,17 @@ void frmMPass::SubmitPassword() {
         // announced as a new password.
         if (!saveNewPassword(d.entry))
             return;
-        if (flashInstruction(QStringLiteral("New Password Set Ok"), SuccessColour))
-            accept();
+        flashInstruction(QStringLiteral("New Password Set Ok"), SuccessColour, [this] { accept(); });
         break;
     case Outcome::Refused:
-        if (!flashInstruction(QStringLiteral("Incorrect Password"), WrongColour))
-            return;
         MPWLa[2]->setText(QStringLiteral("Enter"));
         MPassWordTb->clear();
         ShowPasswordMode();
+        flashInstruction(QStringLiteral("Incorrect Password"), WrongColour);
         break;
     case Outcome::Accepted:
-        if (flashInstruction(QStringLiteral("Password Accepted"), SuccessColour,
-                             [this] { state_.SettingsPasswordGiven = true; }))
-            accept();
+        state_.SettingsPasswordGiven = true;
+        flashInstruction(QStringLiteral("Password Accepted"), SuccessColour, [this] { accept(); });
         break;
     case Outcome::Nothing:
         break;
@@ -563,7 +566,19 @@ void frmMPass::ResetButtonFaces() {
         face->setPixmap(SetMPS_N->pixmap());
 }
 
+// A prompt given while a result flashes shows when the flash has ended.
 void frmMPass::setInstruction(const QString& text, const QColor& colour) {
+    prompt_ = text;
+    promptColour_ = colour;
+    if (!flash_->isRunning())
+        showLine(prompt_, promptColour_);
+}
+
+void frmMPass::setInstructionText(const QString& text) {
+    setInstruction(text, promptColour_);
+}
+
+void frmMPass::showLine(const QString& text, const QColor& colour) {
     QPalette pal = MPassInstructLa->palette();
     pal.setColor(QPalette::WindowText, colour);
     MPassInstructLa->setPalette(pal);
@@ -575,21 +590,13 @@ void frmMPass::setEntryReady() {
     MPassWordTb->setFocus();
 }
 
-bool frmMPass::flashInstruction(const QString& text, const QColor& colour, const std::function<void()>& beforeHold) {
-    setInstruction(text, colour);
-    for (int n = 0; n < 4; ++n) {
-        MPassInstructLa->setText(text);
-        StartUp::Pause(0.05);
-        MPassInstructLa->clear();
-        StartUp::Pause(0.05);
-        if (unloaded_)
-            return false;
-    }
-    MPassInstructLa->setText(text);
-    if (beforeHold)
-        beforeHold();
-    StartUp::Pause(0.9);
-    return !unloaded_;
+void frmMPass::flashInstruction(const QString& text, const QColor& colour, std::function<void()> then) {
+    showLine(text, colour);
+    if (!then)
+        then = [this] { showLine(prompt_, promptColour_); };
+    flash_->start(
+        4, 0.05, [this, text](bool shown) { MPassInstructLa->setText(shown ? text : QString()); }, std::move(then),
+        0.9);
 }
 
 void frmMPass::tell(const QString& text) {

@@ -2,12 +2,13 @@
 
 #include "core/ProgramState.h"
 
+#include <QColor>
 #include <QDialog>
 
 #include <functional>
 #include <string>
 
-class QColor;
+class Blink;
 class QLabel;
 class QLineEdit;
 
@@ -50,8 +51,11 @@ class frmMPass : public QDialog {
     void centreWindow();
     void pressButton(int i);
     void setInstruction(const QString& text, const QColor& colour);
+    void setInstructionText(const QString& text);
+    void showLine(const QString& text, const QColor& colour);
     void setEntryReady();
-    bool flashInstruction(const QString& text, const QColor& colour, const std::function<void()>& beforeHold = {});
+    // Flashes a result in the instruction line, then shows the prompt, or runs then.
+    void flashInstruction(const QString& text, const QColor& colour, std::function<void()> then = {});
     void tell(const QString& text);
     void checkEditedText(const QString& text);
     bool extendedAllowed() const;
@@ -81,6 +85,9 @@ class frmMPass : public QDialog {
     QLabel* PWBGnd = nullptr;
     QLabel* PwBuBar = nullptr;
     QLabel* Image1 = nullptr;
+    Blink* flash_ = nullptr;
+    QString prompt_; // what the instruction line asks for, shown when no result flashes
+    QColor promptColour_;
 
     bool unloaded_ = false;           // the window was closed; late steps must not touch the gate
     bool leftForOtherWindow_ = false; // deactivated in favour of another window of this program

@@ -2,12 +2,46 @@
 
 #include "platform/Pause.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStyleHints>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
+
+bool TakesTyping(const QObject* o) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(o))
+        return !box->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(o))
+        return combo->isEditable();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(o))
+        return !spin->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(o))
+        return !text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(o))
+        return !plain->isReadOnly();
+    return false;
+}
+
+// The keys that press the focused button or close the window.
+bool PressesOrCloses(const QObject* watched, const QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    case Qt::Key_Space:
+        return !TakesTyping(watched);
+    default:
+        return false;
+    }
+}
 
 class SwallowKeys : public QObject {
     Q_OBJECT
@@ -23,9 +57,14 @@ class SwallowKeys : public QObject {
             return false;
         if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window_)
             return false;
+        if (afterwards_ && (type == QEvent::Shortcut || !PressesOrCloses(watched, static_cast<QKeyEvent*>(event))))
+            return false;
         event->accept(); // an accepted override keeps the key from being taken as a shortcut
         return true;
     }
+
+  public:
+    bool afterwards_ = false; // the moment after the hold: only a second press goes nowhere
 
   private:
     QWidget* window_;
@@ -42,9 +81,11 @@ KeysHeld::KeysHeld(QWidget* window) : focus_(window->focusWidget()) {
 KeysHeld::~KeysHeld() {
     if (focus_ && focus_->isEnabled() && focus_->isVisible())
         focus_->setFocus(Qt::OtherFocusReason);
-    if (filter_)
+    if (filter_) {
+        static_cast<SwallowKeys*>(filter_.data())->afterwards_ = true;
         QTimer::singleShot(StartUp::PauseMilliseconds(QGuiApplication::styleHints()->keyboardInputInterval() / 1000.0),
                            filter_.data(), &QObject::deleteLater);
+    }
 }
 
 #include "KeysHeld.moc"

@@ -9,7 +9,6 @@
 #include "platform/Latin1Text.h"
 #include "platform/MsgBox.h"
 #include "platform/VbColor.h"
-#include "ui/common/CommandGuard.h"
 #include "ui/common/Errors.h"
 #include "ui/common/Widgets.h"
 #include "ui/desk/BookingFormPanel.h"
@@ -107,27 +106,18 @@ void ArrivalPanel::apply(const ArrivalDeparture::StampResult& result, const Loca
 }
 
 void ArrivalPanel::cmdIN_Click() {
-    const CommandGuard running(window_);
-    if (!running)
-        return;
     state_.HelpTopic = StartUp::HelpTopics::OnOffSite;
     const LocalDateTime now = Clock::Now();
     apply(ArrivalDeparture::MarkArrived(stampForm(), now), now, ArrivalDeparture::NotExpectedTodayText);
 }
 
 void ArrivalPanel::cmdOUT_Click() {
-    const CommandGuard running(window_);
-    if (!running)
-        return;
     state_.HelpTopic = StartUp::HelpTopics::OnOffSite;
     // Into the file of the arrival shown, after midnight too.
     apply(ArrivalDeparture::MarkDeparted(stampForm(), Clock::Now()), shownDay_, ArrivalDeparture::StampsGoneText);
 }
 
 void ArrivalPanel::LaON_Site_DblClick() {
-    const CommandGuard running(window_);
-    if (!running)
-        return;
     state_.HelpTopic = StartUp::HelpTopics::UndoOnOffSite;
     const auto undo = ArrivalDeparture::UndoArrival(state_.options().readOnly(), state_.ListMode,
                                                     BackColourOf(LaON_Site), Latin1::ToBytes(LaOFFSite->text()));
@@ -137,9 +127,6 @@ void ArrivalPanel::LaON_Site_DblClick() {
 }
 
 void ArrivalPanel::LaOFFSite_DblClick() {
-    const CommandGuard running(window_);
-    if (!running)
-        return;
     state_.HelpTopic = StartUp::HelpTopics::UndoOnOffSite;
     const auto undo = ArrivalDeparture::UndoDeparture(state_.options().readOnly(), state_.ListMode,
                                                       BackColourOf(LaOFFSite), Latin1::ToBytes(LaON_Site->text()));

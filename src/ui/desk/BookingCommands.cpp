@@ -10,8 +10,6 @@
 #include "core/startup/Helpers.h"
 #include "platform/Latin1Text.h"
 #include "platform/MsgBox.h"
-#include "platform/Pause.h"
-#include "ui/common/CommandGuard.h"
 #include "ui/common/Errors.h"
 #include "ui/desk/ArrivalPanel.h"
 #include "ui/desk/BookingFormPanel.h"
@@ -123,11 +121,8 @@ bool BookingCommands::UpdateRecord() {
     }
     // A revocation left pending for another booking never blanks this one's pass.
     const bool revoke = state_.PassRevokeRequest && state_.CurrentRecord.RegNo == state_.PassRegNo;
-    if (revoke) {
+    if (revoke)
         state_.PassRevokeRequest = false;
-        p_.form.showPassRevoked();
-        StartUp::Pause(1);
-    }
     // A grid that shows another month holds none of this booking's times.
     const TimeCellTexts times = p_.times.bookingTimes();
     const auto update = [&](BookingFiles::Conflicts resolve) {
@@ -155,6 +150,8 @@ bool BookingCommands::UpdateRecord() {
         return false;
     }
     reloadFrom(result.storedLine);
+    if (revoke)
+        p_.form.showPassRevoked();
     state_.BookingsChanged = false;
     p_.lists.RefreshCurrentList();
     status_(QStringLiteral("Record ") + Latin1::FromBytes(state_.CurrentRecord.RegNo) + QStringLiteral(" UPDATED"));
@@ -237,9 +234,6 @@ bool BookingCommands::askAndStore(Question q, AskedBy who, const Situation& s) {
 // --- Commands ---------------------------------------------------------------------------------
 
 void BookingCommands::cmdSAVE_Click() {
-    const CommandGuard running(window_);
-    if (!running)
-        return;
     if (state_.options().readOnly())
         return;
     if (const auto refusal = SaveRefusal(p_.form.entries())) {
@@ -280,9 +274,6 @@ void BookingCommands::cmdSAVE_Click() {
 }
 
 void BookingCommands::cmdNEW_Click() {
-    const CommandGuard running(window_);
-    if (!running)
-        return;
     state_.HelpTopic = StartUp::HelpTopics::NewBooking;
     if (state_.options().readOnly())
         return;
@@ -290,21 +281,13 @@ void BookingCommands::cmdNEW_Click() {
         return;
     ClearBookingForm();
     modFileManagement::ClearRecord(state_);
-    for (int i = 0; i < 5; ++i) {
-        p_.form.setRegNoText(QStringLiteral("NEW Booking"));
-        StartUp::Pause(0.05);
-        p_.form.setRegNoText(QString());
-        StartUp::Pause(0.05);
-    }
-    p_.form.setRegNoText(QStringLiteral("NEW Booking"));
+    // The number blinks while the visitor's name can already be typed.
+    p_.form.blinkNewBooking();
     newBooking_ = true;
     p_.form.focusFirstName();
 }
 
 void BookingCommands::cmdDelete_Click() {
-    const CommandGuard running(window_);
-    if (!running)
-        return;
     if (state_.options().readOnly() || state_.options().disableSingleDelete())
         return;
     if (!p_.form.regNoText().trimmed().isEmpty()) {
@@ -330,9 +313,6 @@ void BookingCommands::cmdDelete_Click() {
 // --- Opening a booking from the list ---------------------------------------------------------------
 
 void BookingCommands::StatGrid_RowChosen() {
-    const CommandGuard running(window_);
-    if (!running)
-        return;
     const bool readOnly = state_.options().readOnly();
     if (p_.lists.currentRow() == 0) {
         if (state_.ListMode == ListMode::OnSite && !readOnly) {

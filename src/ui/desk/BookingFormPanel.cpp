@@ -9,10 +9,12 @@
 #include "core/startup/Helpers.h"
 #include "platform/Latin1Text.h"
 #include "platform/MsgBox.h"
+#include "platform/Pause.h"
 #include "platform/PictureFile.h"
 #include "platform/Shell.h"
 #include "platform/VbColor.h"
 #include "platform/VbKeys.h"
+#include "ui/common/Blink.h"
 #include "ui/common/Errors.h"
 #include "ui/common/Widgets.h"
 #include "ui/desk/BookingBoxes.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <array>
 
@@ -66,6 +69,8 @@ void BookingFormPanel::build(QWidget* p) {
     RegNoTB->setReadOnly(true);
     RegNoTB->setFocusPolicy(Qt::NoFocus);
     RegNoTB->setAutoFillBackground(true);
+    regNoTextColour_ = RegNoTB->palette().color(QPalette::Text);
+    regNoBlink_ = new Blink(this, "regNoBlink");
     Caption(p, QStringLiteral("First Name"), lx, row(1) + 2, 78);
     FirstNameTB = Box(p, "FirstNameTB", QRect(lbox, row(1), lw, 22), 16);
     Caption(p, QStringLiteral("Last Name"), lx, row(2) + 2, 78);
@@ -207,9 +212,18 @@ void BookingFormPanel::applyModes(bool readOnly, bool disableSingleDelete, bool 
 // --- Change handlers ------------------------------------------------------------------
 
 void BookingFormPanel::RegNoTB_Change() {
+    regNoBlink_->stop(); // a number shown stands as it is
     state_.CurrentRecord.RegNo = Latin1::ToBytes(RegNoTB->text());
+    showRegNoLook(true);
+}
+
+// While a blink hides the number the box looks empty; its text, and the
+// booking's number, stay as they are.
+void BookingFormPanel::showRegNoLook(bool textShown) {
     QPalette pal = RegNoTB->palette();
-    pal.setColor(QPalette::Base, VbColor(blank(RegNoTB->text()) ? 0xE0E0E0 : 0xF9E7DF));
+    const bool looksBlank = !textShown || blank(RegNoTB->text());
+    pal.setColor(QPalette::Base, VbColor(looksBlank ? 0xE0E0E0 : 0xF9E7DF));
+    pal.setColor(QPalette::Text, textShown ? regNoTextColour_ : pal.color(QPalette::Base));
     RegNoTB->setPalette(pal);
 }
 
@@ -395,6 +409,7 @@ void BookingFormPanel::ShowPassLabel() {
 
 void BookingFormPanel::showPassRevoked() {
     SetLabelLook(PassPrntdLa, QStringLiteral("Pass Revoked"), 0xFFFF);
+    QTimer::singleShot(StartUp::PauseMilliseconds(1), this, &BookingFormPanel::ShowPassLabel);
 }
 
 BookingRules::FormEntries BookingFormPanel::entries() const {
@@ -406,8 +421,9 @@ QString BookingFormPanel::regNoText() const {
     return RegNoTB->text();
 }
 
-void BookingFormPanel::setRegNoText(const QString& text) {
-    RegNoTB->setText(text);
+void BookingFormPanel::blinkNewBooking() {
+    RegNoTB->setText(QStringLiteral("NEW Booking"));
+    regNoBlink_->start(5, 0.05, [this](bool shown) { showRegNoLook(shown); });
 }
 
 void BookingFormPanel::focusFirstName() {

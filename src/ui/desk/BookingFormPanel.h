@@ -4,11 +4,13 @@
 #include "core/desk/BookingRules.h"
 #include "core/desk/ListDescription.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 
 #include <array>
 
+class Blink;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -53,11 +55,13 @@ class BookingFormPanel : public QObject {
     void showFields(const BookingFields& r);
     void ShowPhotoLabel();
     void ShowPassLabel();
+    // "Pass Revoked" for a second, then the pass label as the booking has it.
     void showPassRevoked();
 
     BookingRules::FormEntries entries() const;
     QString regNoText() const;
-    void setRegNoText(const QString& text);
+    // "NEW Booking" in the number box, blinking five times.
+    void blinkNewBooking();
     void focusFirstName();
     // The command buttons enabled by the modes.
     void applyModes(bool readOnly, bool disableSingleDelete, bool disableMultiDelete);
@@ -81,10 +85,13 @@ class BookingFormPanel : public QObject {
     std::array<QLineEdit*, 14> textBoxes() const;
     void build(QWidget* p);
     void connectHandlers();
+    void showRegNoLook(bool textShown);
 
     ProgramState& state_;
     QWidget* window_;
     QLineEdit* RegNoTB;
+    QColor regNoTextColour_;
+    Blink* regNoBlink_;
     QLineEdit* FirstNameTB;
     QLineEdit* LastNameTB;
     WatchedBox* PersGendTB;

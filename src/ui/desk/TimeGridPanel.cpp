@@ -12,7 +12,6 @@
 #include "platform/Latin1Text.h"
 #include "platform/MsgBox.h"
 #include "platform/VbKeys.h"
-#include "ui/common/CommandGuard.h"
 #include "ui/common/Widgets.h"
 
 #include <QComboBox>
@@ -328,9 +327,6 @@ void TimeGridPanel::TimeGrid_CellClicked() {
 }
 
 void TimeGridPanel::cmdADD_Click() {
-    const CommandGuard running(window_);
-    if (!running)
-        return;
     state_.HelpTopic = StartUp::HelpTopics::BookingTime;
     if (state_.options().readOnly())
         return;
@@ -359,9 +355,6 @@ void TimeGridPanel::cmdADD_Click() {
 }
 
 void TimeGridPanel::cmdSUB_Click() {
-    const CommandGuard running(window_);
-    if (!running)
-        return;
     state_.HelpTopic = StartUp::HelpTopics::BookingTime;
     if (state_.options().readOnly())
         return;
@@ -373,9 +366,6 @@ void TimeGridPanel::cmdSUB_Click() {
 }
 
 void TimeGridPanel::cmdCLEARAll_Click() {
-    const CommandGuard running(window_);
-    if (!running)
-        return;
     if (state_.options().readOnly())
         return;
     for (int r = 1; r < TimeGrid->Rows(); ++r) {

@@ -6,12 +6,11 @@
 #include "platform/ClickLabel.h"
 #include "platform/Latin1Text.h"
 #include "platform/MsgBox.h"
-#include "platform/Pause.h"
 #include "platform/Platform.h"
 #include "platform/Shell.h"
 #include "platform/VbKeys.h"
+#include "ui/common/Blink.h"
 #include "ui/common/Centre.h"
-#include "ui/common/CommandGuard.h"
 #include "ui/common/KeysHeld.h"
 #include "ui/common/OpenGuard.h"
 #include "ui/common/Twips.h"
@@ -65,6 +64,7 @@ frmMain::frmMain(ProgramState& state, QWidget* parent) : QWidget(parent, Qt::Win
     Timer1->setInterval(13000);
     connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
     Timer1->start();
+    captionBlink_ = new Blink(this, "captionBlink");
 
     resize(1013, 700);
 }
@@ -86,7 +86,7 @@ void frmMain::buildFrame() {
     commands_ = new BookingCommands(state_, this, {*form_, *times_, *arrival_, *lists_, *dates_},
                                     [this](const QString& message) {
                                         if (message.isEmpty())
-                                            setWindowTitle(PlainCaption);
+                                            showPlainCaption();
                                         else
                                             ShowCaptionStatus(message);
                                     });
@@ -288,25 +288,26 @@ void frmMain::Form_Resize(int W, int H) {
 
 // --- Caption and timer -----------------------------------------------------------
 
-void frmMain::setCaptionStatus(const QString& message) {
-    setWindowTitle(PlainCaption + QStringLiteral("  [ ") + message + QStringLiteral(" ]"));
-}
-
 void frmMain::Timer1_Timer() {
     times_->tick(state_.options().clockInTimesList());
     setWindowTitle(PlainCaption);
 }
 
+// The message blinks five times and stays; the tick is off meanwhile and
+// starts anew after it, so the message stays a full interval.
 void frmMain::ShowCaptionStatus(const QString& message) {
     Timer1->stop();
-    for (int i = 0; i < 5; ++i) {
-        setCaptionStatus(message);
-        StartUp::Pause(0.05);
-        setWindowTitle(PlainCaption);
-        StartUp::Pause(0.05);
-    }
-    setCaptionStatus(message);
-    Timer1->start(); // the message stays a full interval
+    const QString withStatus = PlainCaption + QStringLiteral("  [ ") + message + QStringLiteral(" ]");
+    captionBlink_->start(
+        5, 0.05, [this, withStatus](bool shown) { setWindowTitle(shown ? withStatus : PlainCaption); },
+        [this] { Timer1->start(); });
+}
+
+void frmMain::showPlainCaption() {
+    captionBlink_->stop();
+    setWindowTitle(PlainCaption);
+    if (!Timer1->isActive())
+        Timer1->start();
 }
 
 // --- Maker logo, test buttons, other windows ------------------------------------------
@@ -332,8 +333,7 @@ void frmMain::mouseMoveEvent(QMouseEvent* event) {
 
 void frmMain::qxlogoIM_Click() {
     const OpenGuard opening(this);
-    const CommandGuard running(this);
-    if (!opening || !running)
+    if (!opening)
         return;
     logoHover_ = false;
     qxlogoIM->setPixmap(Artwork::MakerLogo(false));
@@ -351,8 +351,7 @@ void frmMain::cmdMultiDELETE_Click() {
     if (state_.options().readOnly() || state_.options().disableMultiDelete())
         return;
     const OpenGuard opening(this);
-    const CommandGuard running(this);
-    if (!opening || !running)
+    if (!opening)
         return;
     auto* window = findChild<frmMultiDelete*>();
     RunModal(window ? *window : *new frmMultiDelete(state_, this));
@@ -360,8 +359,7 @@ void frmMain::cmdMultiDELETE_Click() {
 
 void frmMain::cmdGetCARD_Click() {
     const OpenGuard opening(this);
-    const CommandGuard running(this);
-    if (!opening || !running)
+    if (!opening)
         return;
     const auto refuse = [this](std::string_view text) {
         MsgBox(Latin1::FromBytes(text), vb::vbExclamation, QStringLiteral("Kestrane"), this);
@@ -386,8 +384,7 @@ void frmMain::cmdGetCARD_Click() {
 
 void frmMain::CmdPersonal_Click() {
     const OpenGuard opening(this);
-    const CommandGuard running(this);
-    if (!opening || !running)
+    if (!opening)
         return;
     frmPDetail personal(state_, this);
     RunModal(personal);
@@ -395,8 +392,7 @@ void frmMain::CmdPersonal_Click() {
 
 void frmMain::cmdMore_Click() {
     const OpenGuard opening(this);
-    const CommandGuard running(this);
-    if (!opening || !running)
+    if (!opening)
         return;
     frmDetail location(state_, this);
     RunModal(location);
@@ -419,9 +415,7 @@ bool frmMain::Form_Unload() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    // Closing may store the booking: not in the middle of another command.
-    const CommandGuard running(this);
-    if (running && Form_Unload())
+    if (Form_Unload())
         event->accept();
     else
         event->ignore();

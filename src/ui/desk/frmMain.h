@@ -9,6 +9,7 @@
 #include <string>
 
 class ArrivalPanel;
+class Blink;
 class BookingCommands;
 class BookingFormPanel;
 class ClickLabel;
@@ -58,7 +59,7 @@ class frmMain : public QWidget {
     void Form_KeyDown(KeyCommand command);
     void Timer1_Timer();
     void ShowCaptionStatus(const QString& message);
-    void setCaptionStatus(const QString& message);
+    void showPlainCaption();
     void qxlogoIM_Click();
     void qxlogoIM_MouseMove();
     void Form_MouseMove();
@@ -81,6 +82,7 @@ class frmMain : public QWidget {
     ClickLabel* qxlogoIM = nullptr;
     QLabel* Label19 = nullptr;
     QTimer* Timer1 = nullptr;
+    Blink* captionBlink_ = nullptr;
 
     ListDatesPanel* dates_ = nullptr;
     BookingFormPanel* form_ = nullptr;

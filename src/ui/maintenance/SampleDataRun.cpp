@@ -2,6 +2,7 @@
 
 #include "core/maintenance/SampleData.h"
 #include "platform/MsgBox.h"
+#include "platform/Pause.h"
 #include "platform/ShownPath.h"
 #include "ui/common/Errors.h"
 
@@ -29,8 +30,10 @@ bool Run(ProgramState& state, QWidget* window) {
         return false;
 
     running = true;
-    // The run lets the desk's events through, so the desk may be closed and
-    // deleted before it ends; the files are still all written.
+    // The run lets the desk paint between month files; what the user does
+    // meanwhile (save, delete, stamp, open a booking, close the desk) waits
+    // until the files are written, and then runs.
+    const StartUp::InputHold held;
     const QPointer<QWidget> desk(window);
     QPointer<QPushButton> button = window->findChild<QPushButton*>(QStringLiteral("Command1"));
     if (button)

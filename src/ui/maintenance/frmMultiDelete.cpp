@@ -9,7 +9,6 @@
 #include "platform/MsgBox.h"
 #include "platform/Pause.h"
 #include "platform/VbColor.h"
-#include "ui/common/CommandGuard.h"
 #include "ui/common/Errors.h"
 #include "ui/common/Widgets.h"
 #include "ui/common/WindowKeys.h"
@@ -185,9 +184,6 @@ void frmMultiDelete::SetMonthNumber() {
 }
 
 void frmMultiDelete::cmdMDELDelete_Click() {
-    const CommandGuard running(this);
-    if (!running)
-        return;
     if (CBMDELMonth->currentText() == QStringLiteral("All Months")) {
         DeleteYearBookings();
         return;
@@ -272,6 +268,8 @@ void frmMultiDelete::DeleteMonthBookings() {
 void frmMultiDelete::finishMonthDeletion(const std::string& status) {
     state_.StatusMessage = status;
     state_.StatusPending = true;
+    // A second Delete pressed meanwhile waits, and finds the window gone.
+    const StartUp::InputHold held;
     StartUp::Pause(0.2);
     accept();
 }

@@ -12,7 +12,6 @@
 #include "platform/VideoPreview.h"
 #include "ui/common/Centre.h"
 #include "ui/common/Errors.h"
-#include "ui/common/KeysHeld.h"
 #include "ui/common/Twips.h"
 #include "ui/common/Widgets.h"
 #include "ui/common/WindowKeys.h"
@@ -183,7 +182,7 @@ void frmCapTest::Form_Load() {
         if (box != chkAutoSize)
             box->setChecked(capture_->option(option));
 
-    StartUp::Pause(0.1);
+    StartUp::PauseHoldingInput(0.1);
     ezVidCap1->resize(Twips::WholePixels(PreviewWidthTwips), Twips::WholePixels(PreviewHeightTwips));
     state_.PhotoTakenFlag = false;
 }
@@ -212,7 +211,6 @@ void frmCapTest::UpdateButtons() {
 }
 
 void frmCapTest::cmdSaveDIB_Click() {
-    const KeysHeld keys(this); // the window closes after a pause: a second Return must not take another photo
     const BookingFields& r = state_.CurrentRecord;
     const std::string& root = state_.settings.DataRoot;
     const std::string folder = PhotoFile::PhotoMonthFolder(root, r.RegNo);
@@ -243,7 +241,7 @@ void frmCapTest::cmdSaveDIB_Click() {
                    vb::vbExclamation, Title, this);
         if (std::filesystem::is_regular_file(path, ec)) {
             state_.PhotoTakenFlag = true;
-            StartUp::Pause(0.1);
+            StartUp::PauseHoldingInput(0.1); // a second press meanwhile finds the window gone
             state_.CurrentRecord.setPhotoOnFile(true);
         }
     }
@@ -260,8 +258,14 @@ void frmCapTest::cmdSaveAs_Click() {
     request.owner = this;
     if (!mCmnDlg::ShowSaveAsPreview(request))
         return;
-    Errors::Report(this, Errors::Place::VideoClip,
-                   capture_->saveCaptureFile(ShownPath::Bytes(request.fileName, state_.ProgramFolder)));
+    FileError error;
+    {
+        // The recording lets events run: a snap, another recording, another
+        // camera or closing the window wait until it has ended.
+        const StartUp::InputHold held;
+        error = capture_->saveCaptureFile(ShownPath::Bytes(request.fileName, state_.ProgramFolder));
+    }
+    Errors::Report(this, Errors::Place::VideoClip, error);
 }
 
 void frmCapTest::cbDriver_Click() {

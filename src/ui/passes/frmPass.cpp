@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
@@ -481,20 +482,24 @@ void frmPass::cmdPrintPass_Click() {
     const bool photoChangePending = state_.PassChanged;
     state_.PassChanged = false;
     frmPrintform print(state_, pass_, this);
+    // Keys and clicks that come while the pass prints wait, and run once it
+    // has printed; the focus waits on the window meanwhile, not on the
+    // button after Print, so a second Return presses nothing.
+    const QPointer<QWidget> focus = focusWidget();
+    setFocus(Qt::OtherFocusReason);
+    cmdPrintPass->setEnabled(false);
     {
-        // The wait below handles clicks and keys: the second of a double click
-        // must not print a second pass, and a key pressed meanwhile must not
-        // reach Remove.
-        const KeysHeld keys(this);
-        cmdPrintPass->setEnabled(false);
+        const StartUp::InputHold held;
         print.Form_Load();
         P_PrnNote->setVisible(true);
         P_PrnNote->raise();
         StartUp::Pause(2);
         print.finish(); // prints now if the wait was shorter than its timer
         P_PrnNote->setVisible(false);
-        cmdPrintPass->setEnabled(true);
     }
+    cmdPrintPass->setEnabled(true);
+    if (focus && focusWidget() == this)
+        focus->setFocus(Qt::OtherFocusReason);
     if (print.Printed())
         cmdRemovePass->setEnabled(true);
     else if (photoChangePending)

@@ -18,8 +18,8 @@
 #include "platform/PictureFile.h"
 #include "platform/Shell.h"
 #include "platform/VbKeys.h"
+#include "ui/common/Blink.h"
 #include "ui/common/Centre.h"
-#include "ui/common/CommandGuard.h"
 #include "ui/common/Errors.h"
 #include "ui/common/Widgets.h"
 #include "ui/common/WindowKeys.h"
@@ -139,9 +139,10 @@ frmHandlePhoto::frmHandlePhoto(ProgramState& state, const QString& listMonthText
     for (QPushButton* writes : {cmdHPAttach, cmdHPDelete, cmdHPDeleteList})
         writes->setEnabled(!state_.options().readOnly());
 
-    blinkTimer_ = new QTimer(this);
-    blinkTimer_->setInterval(80);
-    connect(blinkTimer_, &QTimer::timeout, this, &frmHandlePhoto::blinkStep);
+    captionBlink_ = new Blink(this, "captionBlink");
+    imageOn_ = new QTimer(this);
+    imageOn_->setSingleShot(true);
+    connect(imageOn_, &QTimer::timeout, HPImage, [this] { HPImage->setEnabled(true); });
 
     connect(cmdHPFind, &QPushButton::clicked, this, &frmHandlePhoto::cmdHPFind_Click);
     connect(cmdHPList, &QPushButton::clicked, this, &frmHandlePhoto::cmdHPList_Click);
@@ -207,9 +208,6 @@ void frmHandlePhoto::HPFindTB_KeyPress(int keyAscii) {
 }
 
 void frmHandlePhoto::cmdHPFind_Click() {
-    const CommandGuard running(this);
-    if (!running)
-        return;
     if (CBHPMonth->currentText() != u"All Months")
         FindPhotosInMonth();
     else
@@ -217,9 +215,6 @@ void frmHandlePhoto::cmdHPFind_Click() {
 }
 
 void frmHandlePhoto::cmdHPList_Click() {
-    const CommandGuard running(this);
-    if (!running)
-        return;
     if (CBHPMonth->currentText() != u"All Months")
         ListPhotosInMonth();
     else
@@ -317,23 +312,19 @@ void frmHandlePhoto::SetFindControlsEnabled(bool enabled) {
 
 // The status blinks five times in the caption and then stays there.
 void frmHandlePhoto::ShowCaptionStatus(const QString& text) {
-    blinkText_ = PlainCaption + QStringLiteral("  [ ") + text + QStringLiteral(" ]");
-    blinkTicks_ = 0;
-    setWindowTitle(blinkText_);
-    blinkTimer_->start();
+    const QString withStatus = PlainCaption + QStringLiteral("  [ ") + text + QStringLiteral(" ]");
+    captionBlink_->start(5, 0.08,
+                         [this, withStatus](bool shown) { setWindowTitle(shown ? withStatus : PlainCaption); });
 }
 
 // Before a change: a status left by an earlier one must not stand for it.
 void frmHandlePhoto::showPlainCaption() {
-    blinkTimer_->stop();
+    captionBlink_->stop();
     setWindowTitle(PlainCaption);
 }
 
-void frmHandlePhoto::blinkStep() {
-    ++blinkTicks_;
-    setWindowTitle(blinkTicks_ % 2 ? PlainCaption : blinkText_);
-    if (blinkTicks_ >= 10)
-        blinkTimer_->stop();
+void frmHandlePhoto::switchImageOnAfter(double seconds) {
+    imageOn_->start(StartUp::PauseMilliseconds(seconds));
 }
 
 // --- Showing, attaching and deleting ---------------------------------------------------------
@@ -360,8 +351,6 @@ void frmHandlePhoto::showPhoto(const std::string& path) {
         HPImage->setPixmap(picture);
 }
 
-// Holds no CommandGuard: the arrow keys repeat faster than its pause, and
-// every row they reach shows.
 void frmHandlePhoto::PhotoGrid_RowChosen() {
     if (PhotoGrid->CurrentRow() <= 0)
         return;
@@ -369,13 +358,10 @@ void frmHandlePhoto::PhotoGrid_RowChosen() {
     const int row = PhotoGrid->ActiveCell().Row();
     const std::string reg = Trimmed(PhotoGrid->Cell(row, RegNoCol).Text());
     if (reg.empty()) {
-        // Emptied before the pause: a row chosen during it (the arrow keys
-        // repeat faster) must keep the labels it fills.
         showPlaceholder();
         for (QLabel* label : {LaHPRegno, LAHPName, LaHPOrg, LaHPPassI})
             label->clear();
-        StartUp::Pause(0.08);
-        HPImage->setEnabled(true);
+        switchImageOnAfter(0.08);
         return;
     }
     // The booking as its month file holds it now, not as it was listed.
@@ -398,8 +384,7 @@ void frmHandlePhoto::PhotoGrid_RowChosen() {
         showPhoto(PhotoFile::PhotoFilePath(state_.settings.DataRoot, SelectedPhotoRegNo, SelectedPhotoFirstName,
                                            SelectedPhotoLastName));
     }
-    StartUp::Pause(0.1);
-    HPImage->setEnabled(true);
+    switchImageOnAfter(0.1);
 }
 
 void frmHandlePhoto::BuildCreatedTexts() {
@@ -415,9 +400,6 @@ void frmHandlePhoto::BuildCreatedTexts() {
 }
 
 void frmHandlePhoto::cmdHPAttach_Click() {
-    const CommandGuard running(this);
-    if (!running)
-        return;
     const std::string r = Trimmed(LaHPRegno->text());
     if (r.size() != 12 || state_.options().readOnly())
         return;
@@ -456,9 +438,6 @@ void frmHandlePhoto::cmdHPAttach_Click() {
 }
 
 void frmHandlePhoto::cmdHPDelete_Click() {
-    const CommandGuard running(this);
-    if (!running)
-        return;
     const std::string reg = Trimmed(LaHPRegno->text());
     if (reg.empty() || state_.options().readOnly())
         return;
@@ -483,19 +462,15 @@ void frmHandlePhoto::cmdHPDelete_Click() {
     // A list made since the photo was chosen may not hold its row; the photo went all the same.
     HPImage->setEnabled(false);
     showPlaceholder();
-    StartUp::Pause(0.08);
     if (found)
         PhotoGrid->RemoveItem(found);
     else
         PhotoGrid->Cell(1, 1).Select();
-    HPImage->setEnabled(true);
+    switchImageOnAfter(0.08);
     ShowCaptionStatus(QStringLiteral("Photo Deleted"));
 }
 
 void frmHandlePhoto::cmdHPDeleteList_Click() {
-    const CommandGuard running(this);
-    if (!running)
-        return;
     if (state_.options().readOnly())
         return;
     showPlainCaption();

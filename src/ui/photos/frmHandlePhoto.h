@@ -8,6 +8,7 @@
 
 #include <string>
 
+class Blink;
 class Grid;
 class QComboBox;
 class QLabel;
@@ -59,7 +60,8 @@ class frmHandlePhoto : public QDialog {
     void showPhoto(const std::string& path);
     void showPlaceholder();
     void showPlainCaption();
-    void blinkStep();
+    // The photo box, switched off for a picture's change, comes on again after seconds.
+    void switchImageOnAfter(double seconds);
 
     ProgramState& state_;
     QComboBox* CBHPListBy;
@@ -85,7 +87,8 @@ class frmHandlePhoto : public QDialog {
     QPushButton* cmdHPAttach;
     QPushButton* cmdHPDelete;
     QPushButton* cmdHPDeleteList;
-    QTimer* blinkTimer_;
+    Blink* captionBlink_;
+    QTimer* imageOn_;
 
     QString SelectedMonthCode;
     std::string SelectedPhotoRegNo;
@@ -93,6 +96,4 @@ class frmHandlePhoto : public QDialog {
     std::string SelectedPhotoLastName;
     std::string SelectedPhotoCreatedText;
     std::string CurrentBookingCreatedText;
-    QString blinkText_;
-    int blinkTicks_ = 0;
 };
