@@ -1,35 +1,18 @@
 #include "platform/ArmedWindows.h"
 
 #include "platform/Pause.h"
+#include "platform/TakesTyping.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextEdit>
 #include <QTimer>
+#include <QWidget>
 
 #include <map>
 #include <set>
 
 namespace {
-
-bool TakesTyping(const QWidget* w) {
-    if (const auto* line = qobject_cast<const QLineEdit*>(w))
-        return !line->isReadOnly();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w))
-        return !plain->isReadOnly();
-    if (const auto* rich = qobject_cast<const QTextEdit*>(w))
-        return !rich->isReadOnly();
-    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
-        return !spin->isReadOnly();
-    if (const auto* combo = qobject_cast<const QComboBox*>(w))
-        return combo->isEditable();
-    return false;
-}
 
 // Typing into a box, and moving on to the next one, answers nothing.
 bool Types(const QWidget* receiver, const QKeyEvent& key) {

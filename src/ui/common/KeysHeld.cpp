@@ -1,33 +1,15 @@
 #include "ui/common/KeysHeld.h"
 
 #include "platform/Pause.h"
+#include "platform/TakesTyping.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QStyleHints>
-#include <QTextEdit>
 #include <QTimer>
 
 namespace {
-
-bool TakesTyping(const QObject* o) {
-    if (const auto* box = qobject_cast<const QLineEdit*>(o))
-        return !box->isReadOnly();
-    if (const auto* combo = qobject_cast<const QComboBox*>(o))
-        return combo->isEditable();
-    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(o))
-        return !spin->isReadOnly();
-    if (const auto* text = qobject_cast<const QTextEdit*>(o))
-        return !text->isReadOnly();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(o))
-        return !plain->isReadOnly();
-    return false;
-}
 
 // The keys that press the focused button or close the window.
 bool PressesOrCloses(const QObject* watched, const QKeyEvent* key) {
