@@ -122,14 +122,14 @@ TEST_F(AboutTest, RightPasswordOpensTheSettingsOnce) {
         QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
         QApplication::sendEvent(box, &repeated);
         stayed = stayed && w->isVisible();
-        settingsWatch = OnNextModal([&](QWidget* next) {
-            settingsOpened = next->objectName();
-            next->close();
-        });
         TypeText(box, "\n");
         User::WaitForStill(w); // "Password Accepted" flashes, then the window closes
         if (w->isVisible())
             w->close();
+        settingsWatch = OnNextModal([&](QWidget* next) {
+            settingsOpened = next->objectName();
+            next->close();
+        });
     });
     clickConfig(about);
     EXPECT_EQ(typed, "KJW");
