@@ -3,10 +3,10 @@
 class QObject;
 
 // One press opens one window. Opening a window may let events run before the
-// window is modal (a load that pauses, a save that blinks the caption), and a
-// second click or key arriving then would open another window from inside the
-// first. An opener holds an OpenGuard on its window while it runs; every other
-// opener of that window finds it held and opens nothing.
+// window is modal (a load that pauses), and a second click or key arriving
+// then would open another window from inside the first. An opener holds an
+// OpenGuard on its window while it runs; every other opener of that window
+// finds it held and opens nothing.
 class OpenGuard {
   public:
     explicit OpenGuard(const QObject* window);
