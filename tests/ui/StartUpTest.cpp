@@ -8,7 +8,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -147,6 +150,8 @@ TEST_F(StartUpTest, FirstStartRestoresDefaultsAndShowsItOnTheSplash) {
         if (QWidget* splash = visibleTopLevel("frmSplash")) {
             splashShownWhileLoading = true;
             defaultsNoticeShown = splash->findChild<QLabel*>("laDefsa")->isVisible();
+            // A key typed while the splash stands is the desk's once it shows.
+            QTimer::singleShot(0, splash, [splash] { QTest::keyClick(splash, Qt::Key_F7); });
         }
     };
     const auto result = start();
@@ -164,6 +169,8 @@ TEST_F(StartUpTest, FirstStartRestoresDefaultsAndShowsItOnTheSplash) {
     EXPECT_EQ(result.mainWindow->windowTitle(), "Brantholm Solutions Kestrane");
     QApplication::processEvents();
     EXPECT_EQ(visibleTopLevel("frmSplash"), nullptr) << "the splash is gone once the main window shows";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return result.mainWindow->findChild<QLineEdit*>("RegNoTB")->text() == "NEW Booking"; }, 10000));
 
     const std::vector<std::string> expected{"program folder",   "windows version", "single instance", "screen",
                                             "start values",     "load settings",   "reset settings",  "splash",

@@ -140,6 +140,7 @@ StartUp::StartResult StartUp::Main(ProgramState& state, const StartOptions& opti
     auto* splash = new frmSplash(state);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
+    splash->activateWindow(); // so that it takes the keys typed meanwhile
 
     step("main window load");
     auto* main = new frmMain(state);
@@ -151,6 +152,12 @@ StartUp::StartResult StartUp::Main(ProgramState& state, const StartOptions& opti
 
     step("main window show");
     main->show();
+    main->activateWindow();
+    // The splash keeps the keys typed until the desk can take them: they run
+    // there, in order, once it is the active window.
+    for (int waited = 0; !main->isActiveWindow() && waited < 100; ++waited)
+        StartUp::Pause(0.01);
+    splash->HandKeysTo(main);
     splash->close();
     return {0, main};
 }

@@ -5,8 +5,10 @@
 #include "ui/startup/Artwork.h"
 #include "ui/startup/VersionLabels.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -77,4 +79,31 @@ void frmSplash::FillLabels() {
     VersionLabels::FillVersion(laFileVer, laBuildno);
     if (state_.SettingsReset)
         laDefsa->show();
+}
+
+frmSplash::~frmSplash() = default;
+
+namespace {
+// A key sent on from the program rather than the keyboard, which is what
+// lets the desk's shortcuts see it.
+std::unique_ptr<QKeyEvent> SentOn(const QKeyEvent& key) {
+    return std::make_unique<QKeyEvent>(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
+                                       key.count());
+}
+} // namespace
+
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+    keysTyped_.push_back(SentOn(*event));
+}
+
+void frmSplash::keyReleaseEvent(QKeyEvent* event) {
+    keysTyped_.push_back(SentOn(*event));
+}
+
+void frmSplash::HandKeysTo(QWidget* window) {
+    for (std::unique_ptr<QKeyEvent>& key : keysTyped_) {
+        QWidget* to = window->focusWidget() ? window->focusWidget() : window;
+        QApplication::sendEvent(to, key.get());
+    }
+    keysTyped_.clear();
 }
